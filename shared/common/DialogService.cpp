@@ -1,0 +1,157 @@
+#include "DialogService.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+DialogAnswerer* g_answerer = nullptr;
+
+std::optional<QString> PopFront(std::deque<std::optional<QString>>& queue) {
+  const QString text = queue.front().value_or(QString());
+  const bool cancelled = !queue.front().has_value();
+  queue.pop_front();
+  if (cancelled) return std::nullopt;
+  return text;
+}
+
+QMessageBox::Icon IconOf(DlgKind kind) {
+  switch (kind) {
+    case DlgKind::Question: return QMessageBox::Question;
+    case DlgKind::Error: return QMessageBox::Critical;
+    case DlgKind::Warning: return QMessageBox::Warning;
+    case DlgKind::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+DlgButton QtMessage(QWidget* parent, const MessageRequest& r) {
+  QMessageBox box(IconOf(r.kind), r.caption, r.text, QMessageBox::NoButton, parent);
+  struct Pair { DlgButton ours; QMessageBox::StandardButton qt; };
+  static const Pair pairs[] = {{DlgYes, QMessageBox::Yes}, {DlgNo, QMessageBox::No},
+                               {DlgOk, QMessageBox::Ok}, {DlgCancel, QMessageBox::Cancel}};
+  for (const Pair& p : pairs)
+    if (r.buttons & p.ours) box.addButton(p.qt);
+  if (r.buttons & DlgCancel) box.setEscapeButton(QMessageBox::Cancel);
+  const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const Pair& p : pairs)
+    if (p.qt == clicked) return p.ours;
+  // Closed by the window frame: the most cautious button offered.
+  if (r.buttons & DlgCancel) return DlgCancel;
+  if (r.buttons & DlgNo) return DlgNo;
+  return DlgOk;
+}
+
+std::optional<QString> QtInput(QWidget* parent, const InputRequest& r) {
+  bool ok = false;
+  QString text = QInputDialog::getText(parent, r.caption, r.prompt, QLineEdit::Normal, r.initial, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<QString> QtFile(QWidget* parent, const FileRequest& r) {
+  QString path;
+  switch (r.mode) {
+    case FileDialogMode::Open: path = QFileDialog::getOpenFileName(parent, r.caption, r.directory, r.filter); break;
+    case FileDialogMode::Save: path = QFileDialog::getSaveFileName(parent, r.caption, r.directory, r.filter); break;
+    case FileDialogMode::Directory: path = QFileDialog::getExistingDirectory(parent, r.caption, r.directory); break;
+  }
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<QString> AskFile(QWidget* parent, FileRequest r) {
+  if (g_answerer) return g_answerer->file(parent, r);
+  return QtFile(parent, r);
+}
+
+}  // namespace
+
+QString StandardCaption(DlgKind kind) {
+  switch (kind) {
+    case DlgKind::Question: return QStringLiteral("Dotaz");
+    case DlgKind::Error: return QStringLiteral("Chyba");
+    case DlgKind::Warning: return QStringLiteral("Upozornění");
+    case DlgKind::Information: return QStringLiteral("Informace");
+  }
+  return {};
+}
+
+DialogAnswerer* SetDialogAnswerer(DialogAnswerer* answerer) {
+  DialogAnswerer* old = g_answerer;
+  g_answerer = answerer;
+  return old;
+}
+
+DlgButton ShowMessage(QWidget* parent, DlgKind kind, const QString& text, DlgButtons buttons,
+                      const QString& caption) {
+  MessageRequest r{kind, caption.isEmpty() ? StandardCaption(kind) : caption, text,
+                   buttons == DlgNone ? DlgOk : buttons};
+  if (g_answerer) return g_answerer->message(parent, r);
+  return QtMessage(parent, r);
+}
+
+std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                               const QString& initial) {
+  InputRequest r{caption, prompt, initial};
+  if (g_answerer) return g_answerer->input(parent, r);
+  return QtInput(parent, r);
+}
+
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& caption, const QString& directory,
+                                   const QString& filter) {
+  return AskFile(parent, {FileDialogMode::Open, caption, directory, filter});
+}
+
+std::optional<QString> AskSaveFile(QWidget* parent, const QString& caption, const QString& directory,
+                                   const QString& filter) {
+  return AskFile(parent, {FileDialogMode::Save, caption, directory, filter});
+}
+
+std::optional<QString> AskDirectory(QWidget* parent, const QString& caption, const QString& directory) {
+  return AskFile(parent, {FileDialogMode::Directory, caption, directory, {}});
+}
+
+ScriptedDialogs::ScriptedDialogs() : previous_(SetDialogAnswerer(this)) {}
+
+ScriptedDialogs::~ScriptedDialogs() { SetDialogAnswerer(previous_); }
+
+void ScriptedDialogs::clearLog() {
+  messages_.clear();
+  inputRequests_.clear();
+  fileRequests_.clear();
+  unexpected_ = 0;
+}
+
+DlgButton ScriptedDialogs::message(QWidget*, const MessageRequest& request) {
+  messages_.push_back(request);
+  if (!buttons_.empty()) {
+    const DlgButton b = buttons_.front();
+    buttons_.pop_front();
+    return b;
+  }
+  // Only questions need an answer; a plain notice with Ok alone is expected.
+  if (request.buttons != DlgOk) ++unexpected_;
+  for (DlgButton b : {DlgCancel, DlgNo, DlgOk, DlgYes})
+    if (request.buttons & b) return b;
+  return DlgOk;
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget*, const InputRequest& request) {
+  inputRequests_.push_back(request);
+  if (inputs_.empty()) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  return PopFront(inputs_);
+}
+
+std::optional<QString> ScriptedDialogs::file(QWidget*, const FileRequest& request) {
+  fileRequests_.push_back(request);
+  if (files_.empty()) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  return PopFront(files_);
+}
