@@ -1,0 +1,39 @@
+#pragma once
+// Internals shared by the store's source files; not part of the public API.
+
+#include "XmlDsq4.h"
+
+#include <cstdint>
+
+namespace xmlstore {
+
+// Upper-case of each Windows-1250 byte (Czech and the other Central European
+// letters included); other bytes map to themselves.
+extern const unsigned char kUpper1250[256];
+
+inline bool SameNameFolded(const char* a, const char* b, size_t n) noexcept {
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i] &&
+        kUpper1250[static_cast<unsigned char>(a[i])] != kUpper1250[static_cast<unsigned char>(b[i])])
+      return false;
+  return true;
+}
+
+// Flags word of a free slot: a bit no live node carries.
+inline constexpr uint32_t kFreeMarker = 0x80000000u;
+inline constexpr uint32_t kKnownFlags =
+    nfSection | nfElement | nfValue | nfHasSections | nfHasValues | nfCData | nfPreserve;
+
+// Walk bounds: past them a list is checked for a cycle and cut.
+inline constexpr size_t kEditWalkBound = 1u << 20;    // appending, deleting
+inline constexpr size_t kLookupWalkBound = 1u << 24;  // name lookups, moves, pool lists
+
+// True when `p` is a live node slot of a live storage (checked against the
+// block registry before anything is read).
+bool IsLiveNode(const void* p) noexcept;
+
+// Cuts a cycle (or a link to an unreadable node) in `section`'s child list and
+// recomputes its last child. Returns whether `standing` is still in the list.
+bool CutChildCycle(TDtNode* section, const TDtNode* standing);
+
+}  // namespace xmlstore
