@@ -1,0 +1,586 @@
+// The table-driven reader: syntax definition, handlers, header and tail
+// checks, and the load members of TDtStorage.
+
+#include "StoreInternal.h"
+
+#include "CodePage1250.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <istream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace xmlstore;
+
+// Reader access to the storage's internals: values read from the input keep
+// their text where it lies in the storage-owned input buffer.
+struct TStorageAccess {
+  static TDtNode* AddParsedValue(TDtStorage& s, std::string_view name, char* text, size_t len) {
+    TDtNode* parent = s.CurrentSection();
+    if (!parent) return nullptr;
+    TDtNode* v = s.CreateValue(parent, s.names_.Acquire(name), {});
+    if (v) SetParsedText(v, text, len);
+    return v;
+  }
+  static void SetParsedText(TDtNode* n, char* text, size_t len) {
+    n->ValueText = len ? text : nullptr;
+    n->ValueLength = static_cast<uint32_t>(len);
+  }
+};
+
+// ---------------------------------------------------------------- arbiters
+
+bool TInputArbiter::OnError(TParseCtx&) { return false; }
+bool TInputArbiter::AcceptSection(TParseCtx&, std::string_view) { return true; }
+bool TInputArbiter::CommentAsData(TParseCtx&) { return false; }
+bool TInputArbiter::AcceptBareName(TParseCtx&, std::string_view) { return true; }
+bool TInputArbiter::SectionOpened(TParseCtx&, TDtNode*) { return true; }
+bool TInputArbiter::SectionClosed(TParseCtx&, TDtNode*) { return true; }
+
+bool TXmlInputArbiter::AcceptSection(TParseCtx&, std::string_view name) {
+  return name.empty() || name[0] != '!';
+}
+
+bool TParseCtx::Fail(const char* message) {
+  LastError = message;
+  LastErrorPos = static_cast<size_t>(HandlerStart - Start);
+  return false;
+}
+
+namespace {
+
+inline bool IsBlank(unsigned char c) noexcept { return static_cast<unsigned char>(c - 1) < 32; }  // 1..32
+inline bool IsLetter(unsigned char c) noexcept { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+
+inline void SkipBlanks(TParseCtx& x) noexcept {
+  while (x.Cur < x.End && IsBlank(static_cast<unsigned char>(*x.Cur))) ++x.Cur;
+}
+
+inline bool HasOpen(const TParseCtx& x) noexcept { return x.Storage->CurrentSection() != nullptr; }
+
+inline void SetText(TParseCtx& x, char* s, size_t len) noexcept {
+  x.TextStart = s;
+  x.TextLength = len;
+}
+
+// Finds `pat` in [from, end).
+char* FindSeq(char* from, char* end, std::string_view pat) noexcept {
+  while (from < end) {
+    auto* p = static_cast<char*>(std::memchr(from, pat[0], static_cast<size_t>(end - from)));
+    if (!p || static_cast<size_t>(end - p) < pat.size()) return nullptr;
+    if (std::memcmp(p, pat.data(), pat.size()) == 0) return p;
+    from = p + 1;
+  }
+  return nullptr;
+}
+
+bool EqualsFolded(std::string_view a, std::string_view b) noexcept { return SameName(a, b); }
+
+// ---------------------------------------------------------------- texts
+
+// Trims bytes 0-32 at both ends and folds each inner run of bytes 1-32 into
+// one space, in place.
+void Collapse(char*& s, size_t& len) noexcept {
+  char* b = s;
+  char* e = s + len;
+  while (b < e && static_cast<unsigned char>(*b) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(e[-1]) <= 32) --e;
+  char* w = b;
+  for (char* r = b; r < e;) {
+    if (IsBlank(static_cast<unsigned char>(*r))) {
+      *w++ = ' ';
+      while (r < e && IsBlank(static_cast<unsigned char>(*r))) ++r;
+    } else {
+      *w++ = *r++;
+    }
+  }
+  s = b;
+  len = static_cast<size_t>(w - b);
+}
+
+// The byte(s) of one entity name; 0 bytes when it is not recognised.
+size_t DecodeEntity(std::string_view name, char out[2]) noexcept {
+  if (name.size() >= 2 && name[0] == '#') {
+    unsigned long v = 0;
+    size_t i = 1;
+    bool hex = name[1] == 'x' || name[1] == 'X';
+    if (hex) ++i;
+    size_t digits = 0;
+    for (; i < name.size(); ++i, ++digits) {
+      unsigned char c = static_cast<unsigned char>(name[i]);
+      unsigned d;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+        d = (c | 0x20) - 'a' + 10;
+      else
+        break;
+      v = v * (hex ? 16 : 10) + d;
+      if (v > 0x10FFFF) v = 0x110000;  // stays out of range, no overflow
+    }
+    if (!digits) return 0;
+    if (v < 256) {
+      out[0] = static_cast<char>(v);
+    } else {
+      int b = v <= 0x10FFFF ? UnicodeToCp1250(static_cast<char32_t>(v)) : -1;
+      out[0] = b < 0 ? '?' : static_cast<char>(b);
+    }
+    return 1;
+  }
+  static constexpr struct {
+    std::string_view name;
+    const char* bytes;
+    size_t len;
+  } kNamed[] = {{"lt", "<", 1}, {"gt", ">", 1}, {"amp", "&", 1}, {"quot", "\"", 1}, {"apos", "'", 1}, {"par", "\r\n", 2}};
+  for (const auto& e : kNamed)
+    if (EqualsFolded(name, e.name)) {
+      std::memcpy(out, e.bytes, e.len);
+      return e.len;
+    }
+  return 0;
+}
+
+// Replaces recognised entities in place; returns the new length.
+size_t DecodeEntities(char* s, size_t len) noexcept {
+  char* end = s + len;
+  auto* amp = static_cast<char*>(std::memchr(s, '&', len));
+  if (!amp) return len;
+  char* w = amp;
+  char* r = amp;
+  while (r < end) {
+    if (*r != '&') {
+      *w++ = *r++;
+      continue;
+    }
+    auto* semi = static_cast<char*>(std::memchr(r + 1, ';', static_cast<size_t>(end - r - 1)));
+    if (!semi) break;
+    size_t nameLen = static_cast<size_t>(semi - r - 1);
+    char bytes[2];
+    size_t n = nameLen <= 15 ? DecodeEntity({r + 1, nameLen}, bytes) : 0;
+    if (n) {
+      std::memcpy(w, bytes, n);
+      w += n;
+    } else {
+      std::memmove(w, r, nameLen + 2);
+      w += nameLen + 2;
+    }
+    r = semi + 1;
+  }
+  // The rest after the last '&' without ';' is copied unchanged.
+  size_t rest = static_cast<size_t>(end - r);
+  std::memmove(w, r, rest);
+  return static_cast<size_t>(w + rest - s);
+}
+
+// A text is multi-line when a line break is followed by more than blanks.
+bool IsMultiline(const char* s, size_t len) noexcept {
+  const char* e = s + len;
+  while (s < e && IsBlank(static_cast<unsigned char>(*s))) ++s;
+  if (s == e) return false;
+  for (char brk : {'\r', '\n'}) {
+    auto* p = static_cast<const char*>(std::memchr(s, brk, static_cast<size_t>(e - s)));
+    if (!p) continue;
+    ++p;
+    while (p < e && IsBlank(static_cast<unsigned char>(*p))) ++p;
+    if (p < e && *p != 0) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- handlers
+
+bool HText(TParseCtx& x) {
+  if (x.SkipDepth > 0) return true;  // the main loop passes the byte
+  return x.Fail("Unexpected text data!");
+}
+
+// A handler that cannot use its byte records why, then treats it as text.
+bool FallBack(TParseCtx& x, const char* message) {
+  x.Fail(message);
+  return HText(x);
+}
+
+bool HWhite(TParseCtx& x) {
+  SkipBlanks(x);
+  return true;
+}
+
+bool ReadXmlName(TParseCtx& x) {
+  if (x.Cur >= x.End) return x.Fail("Empty name.");
+  char* s = x.Cur++;
+  while (x.Cur < x.End && x.IsNameChar(static_cast<unsigned char>(*x.Cur))) ++x.Cur;
+  SetText(x, s, static_cast<size_t>(x.Cur - s));
+  return true;
+}
+
+void StoreElementText(TParseCtx& x, char* s, size_t len) {
+  if (!(x.Flags & pfPreserve) && !(KeepMultiline && IsMultiline(s, len))) Collapse(s, len);
+  len = DecodeEntities(s, len);
+  if (TDtNode* sec = x.Storage->CurrentSection()) TStorageAccess::SetParsedText(sec, s, len);
+}
+
+bool ReadCData(TParseCtx& x, char* content) {
+  char* close = FindSeq(content, x.End, "]]>");
+  if (!close) return x.Fail("Premature EOF (unclosed CDATA)!");
+  if (x.State == psOutside) return x.Fail("Unexpected CDATA!");
+  x.Cur = close + 3;
+  if (x.SkipDepth == 0) {
+    TDtNode* sec = x.Storage->CurrentSection();
+    if (sec && !sec->HasValue()) {
+      TStorageAccess::SetParsedText(sec, content, static_cast<size_t>(close - content));
+      sec->Flags |= nfCData;
+    }
+  }
+  return true;
+}
+
+bool StartTag(TParseCtx& x) {
+  if (!x.Syntax->ReadName(x)) return x.Fail("Premature EOF!");
+  x.State = psInTag;
+  std::string_view name = x.Text();
+  if (x.SkipDepth > 0) {
+    if (x.SkipDepth < UINT16_MAX) ++x.SkipDepth;
+  } else if (!x.Arbiter->AcceptSection(x, name)) {
+    x.SkipDepth = 1;
+  }
+  if (x.SkipDepth == 0) {
+    TDtNode* sec = x.Storage->OpenSection(name);
+    if (!sec) return x.Fail("Out of memory!");
+    x.Arbiter->SectionOpened(x, sec);
+  }
+  SkipBlanks(x);
+  return true;
+}
+
+bool CloseTag(TParseCtx& x) {
+  if (x.State != psContent) return x.Fail("\"</\" is illegal here!");
+  if (!x.Syntax->ReadName(x)) return false;
+  std::string_view name = x.Text();
+  SkipBlanks(x);
+  if (x.Cur >= x.End || *x.Cur != '>') return x.Fail("\"</\" is illegal here!");
+  ++x.Cur;
+  x.Flags &= ~pfPreserve;
+  if (x.SkipDepth > 0) {
+    --x.SkipDepth;
+  } else {
+    TDtNode* sec = x.Storage->CurrentSection();
+    if (!x.Storage->CloseSection(name)) return x.Fail("Bad section closed!");
+    x.Arbiter->SectionClosed(x, sec);
+  }
+  x.State = x.SkipDepth > 0 || HasOpen(x) ? psContent : psOutside;
+  return true;
+}
+
+bool HTagOpen(TParseCtx& x) {
+  char* p = x.Cur + 1;
+  if (p >= x.End || (x.State != psOutside && x.State != psContent))
+    return x.Fail("Illegal section-open or premature eof!");
+  x.Cur = p;
+  switch (*p) {
+    case '!': {
+      char* q = p + 1;
+      if (x.End - q < 2) return x.Fail("Unclosed comment!");
+      if (*q == '[') {
+        char* r = q + 1;
+        while (r < x.End && IsBlank(static_cast<unsigned char>(*r))) ++r;
+        if (x.End - r >= 6 && std::memcmp(r, "CDATA[", 6) == 0) return ReadCData(x, r + 6);
+        char* close = FindSeq(r, x.End, "]]>");
+        if (!close) return x.Fail("Unclosed comment!");
+        x.Cur = close + 3;
+        return true;
+      }
+      if (q[0] == '-' && q[1] == '-') {
+        if (x.Arbiter->CommentAsData(x)) {
+          x.Cur = q + 2;
+          return true;
+        }
+        char* close = FindSeq(q + 2, x.End, "-->");
+        if (!close) return x.Fail("Unclosed comment!");
+        x.Cur = close + 3;
+        return true;
+      }
+      if (!IsLetter(static_cast<unsigned char>(*q)) && *q != '_') {
+        auto* close = static_cast<char*>(std::memchr(q, '>', static_cast<size_t>(x.End - q)));
+        if (!close) return x.Fail("Unclosed comment!");
+        x.Cur = close + 1;
+        return true;
+      }
+      x.Flags |= pfDeclaration;
+      return StartTag(x);  // the name keeps its "!"
+    }
+    case '/':
+      x.Cur = p + 1;
+      return CloseTag(x);
+    case '?': {
+      char* close = FindSeq(p + 1, x.End, "?>");
+      if (!close) return x.Fail("\"<?\" not closed properly!");
+      x.Cur = close + 2;
+      return true;
+    }
+    default:
+      if (!IsLetter(static_cast<unsigned char>(*p)) && *p != '_') return x.Fail("Unexpected char after \"<\"!");
+      return StartTag(x);
+  }
+}
+
+bool HLiteral(TParseCtx& x) {
+  if (x.State != psInTag) return FallBack(x, "Unexpected literal!");
+  if (!x.Syntax->ReadName(x)) return false;
+  x.State = psAfterName;
+  return true;
+}
+
+bool HQuote(TParseCtx& x) {
+  if (x.State == psContent) return HLiteral(x);
+  if (x.State != psInTag && x.State != psAfterEquals) return FallBack(x, "Unexpected quote!");
+  char* s = x.Cur + 1;
+  auto* close = static_cast<char*>(std::memchr(s, *x.Cur, static_cast<size_t>(x.End - s)));
+  if (!close) return x.Fail("Unterminated string!");
+  x.Cur = close + 1;
+  size_t len = static_cast<size_t>(close - s);
+  if (!(x.Flags & pfPreserve) && x.State != psAfterEquals) Collapse(s, len);
+  len = DecodeEntities(s, len);
+  SetText(x, s, len);
+  if (x.State == psInTag && x.SkipDepth == 0 && !TStorageAccess::AddParsedValue(*x.Storage, {}, s, len))
+    return x.Fail("Out of memory!");
+  SkipBlanks(x);
+  return true;
+}
+
+void ApplyXmlAttribute(TParseCtx& x, std::string_view name, std::string_view value) {
+  if (!EqualsFolded(name.substr(4), "space")) return;  // other xml: attributes are dropped
+  if (EqualsFolded(value, "preserve")) {
+    x.Flags |= pfPreserve;
+    if (TDtNode* sec = x.Storage->CurrentSection()) sec->Flags |= nfPreserve;
+  } else {
+    x.Flags &= ~pfPreserve;
+  }
+}
+
+bool HEquals(TParseCtx& x) {
+  if (x.State != psAfterName || x.TextLength == 0) return FallBack(x, "\"=\" not legal here!");
+  std::string_view name = x.Text();
+  ++x.Cur;
+  SkipBlanks(x);
+  if (x.Cur >= x.End || (*x.Cur != '"' && *x.Cur != '\'')) {
+    x.State = psInTag;
+    return x.Fail("Missing quote after \"=\"!");
+  }
+  x.State = psAfterEquals;
+  if (!HQuote(x)) return false;
+  x.State = psInTag;
+  if (x.SkipDepth > 0) return true;
+  if (name.size() >= 4 && EqualsFolded(name.substr(0, 4), "xml:")) {
+    ApplyXmlAttribute(x, name, x.Text());
+    return true;
+  }
+  if (!TStorageAccess::AddParsedValue(*x.Storage, name, x.TextStart, x.TextLength)) return x.Fail("Out of memory!");
+  return true;
+}
+
+bool HSlash(TParseCtx& x) {
+  if ((x.State != psInTag && x.State != psAfterName) || x.Cur + 1 >= x.End || x.Cur[1] != '>')
+    return FallBack(x, "\"/\" unexpected!");
+  x.Cur += 2;
+  x.Flags &= ~(pfPreserve | pfDeclaration);
+  if (x.SkipDepth > 0) {
+    --x.SkipDepth;
+  } else {
+    TDtNode* sec = x.Storage->CurrentSection();
+    if (!x.Storage->CloseSection()) return x.Fail("\"/\" unexpected!");
+    x.Arbiter->SectionClosed(x, sec);
+  }
+  x.State = x.SkipDepth > 0 || HasOpen(x) ? psContent : psOutside;
+  return true;
+}
+
+bool HDash(TParseCtx& x) { return FallBack(x, "\"-\" not legal here!"); }
+
+bool HTagEnd(TParseCtx& x) {
+  if (x.State == psAfterName) {
+    if (x.SkipDepth == 0 && !x.Arbiter->AcceptBareName(x, x.Text())) return x.Fail("Unexpected literal!");
+    x.State = psInTag;  // a bare attribute name is dropped
+  }
+  if (x.State != psInTag) return FallBack(x, "\">\" illegal here!");
+  ++x.Cur;
+  if (x.Flags & pfDeclaration) {
+    x.Flags &= ~pfDeclaration;
+    if (x.SkipDepth > 0)
+      --x.SkipDepth;
+    else
+      x.Storage->CloseSection();
+    x.State = x.SkipDepth > 0 || HasOpen(x) ? psContent : psOutside;
+    SkipBlanks(x);
+    return true;
+  }
+  x.State = psContent;
+  // Text directly followed by a close tag is the element's value; anything
+  // else is dispatched byte by byte (children, or a text error).
+  auto* lt = static_cast<char*>(std::memchr(x.Cur, '<', static_cast<size_t>(x.End - x.Cur)));
+  if (lt && lt + 1 < x.End && lt[1] == '/') {
+    if (x.SkipDepth == 0) StoreElementText(x, x.Cur, static_cast<size_t>(lt - x.Cur));
+    x.Cur = lt;
+  }
+  return true;
+}
+
+bool XmlHeaderCheck(TParseCtx& x) {
+  SkipBlanks(x);
+  if (x.Cur >= x.End || *x.Cur != '<') return x.Fail("Wrong header!");
+  char* decl = x.Cur;
+  if (x.End - decl < 6 || std::memcmp(decl, "<?xml", 5) != 0 || static_cast<unsigned char>(decl[5]) > 32)
+    return true;
+  auto skipSpace = [&](char* p) {
+    while (p < x.End && static_cast<unsigned char>(*p) <= 32) ++p;
+    return p;
+  };
+  auto* gt = static_cast<char*>(std::memchr(decl, '>', static_cast<size_t>(x.End - decl)));
+  if (!gt) return x.Fail("Wrong header!");
+  char* p = skipSpace(gt + 1);
+  if (x.End - p >= 2 && p[0] == '<' && p[1] == '!') {
+    // A document type declaration, internal subset included: balance < and >.
+    size_t depth = 0;
+    char* q = p;
+    for (; q < x.End; ++q) {
+      if (*q == '<') ++depth;
+      else if (*q == '>' && --depth == 0) break;
+    }
+    if (q >= x.End) return x.Fail("Wrong header!");
+    p = skipSpace(q + 1);
+  }
+  x.Storage->Header.assign(decl, static_cast<size_t>(p - decl));
+  x.Cur = p;
+  return true;
+}
+
+bool XmlTailCheck(TParseCtx& x) {
+  x.HandlerStart = x.End;
+  if (x.State == psOutside && !HasOpen(x)) return true;
+  return x.Fail("File not closed correctly!");
+}
+
+std::unique_ptr<TInputArbiter> CreateXmlArbiter() { return std::make_unique<TXmlInputArbiter>(); }
+
+constexpr TCharRange kXmlRanges[] = {{1, 32},   {33, 255}, {'<', '<'}, {'>', '>'}, {'=', '='}, {'/', '/'},
+                                     {'-', '-'}, {'0', '9'}, {'A', 'Z'}, {'a', 'z'}, {'"', '"'}, {'\'', '\''}};
+constexpr TParseHandler kXmlHandlers[] = {HWhite, HText,    HTagOpen, HTagEnd,  HEquals, HSlash,
+                                          HDash,  HLiteral, HLiteral, HLiteral, HQuote,  HQuote};
+constexpr TCharRange kXmlNameChars[] = {{'-', '.'}, {'0', ':'}, {'@', 'Z'}, {'_', '_'}, {'a', 'z'}};
+
+void ApplySyntax(const TSyntaxDef& s, TParseCtx& x) {
+  if (s.Parent) ApplySyntax(*s.Parent, x);
+  size_t n = std::min(s.Ranges.size(), s.Handlers.size());
+  for (size_t i = 0; i < n; ++i)
+    for (unsigned c = s.Ranges[i].Low; c <= s.Ranges[i].High; ++c) x.Dispatch[c] = s.Handlers[i];
+  for (const TCharRange& r : s.NameChars)
+    for (unsigned c = r.Low; c <= r.High; ++c) x.NameSet[c >> 6] |= uint64_t(1) << (c & 63);
+}
+
+}  // namespace
+
+const TSyntaxDef XmlSyntax = {nullptr,  kXmlRanges,     kXmlHandlers, kXmlNameChars,   HWhite,
+                              ReadXmlName, XmlHeaderCheck, XmlTailCheck, CreateXmlArbiter};
+
+// ---------------------------------------------------------------- storage members
+
+bool TDtStorage::ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+  LastError.clear();
+  if (size == 0) {
+    LastError = "No data.";
+    LastErrorPos = 0;
+    return false;
+  }
+  TParseCtx x{};
+  x.Cur = x.Start = x.HandlerStart = text;
+  x.End = text + size;
+  x.Storage = this;
+  x.Syntax = &syntax;
+  for (auto& h : x.Dispatch) h = syntax.DefaultHandler;
+  ApplySyntax(syntax, x);
+  x.State = psOutside;
+  std::unique_ptr<TInputArbiter> own;
+  if (!arbiter) {
+    own = syntax.CreateArbiter ? syntax.CreateArbiter() : std::make_unique<TInputArbiter>();
+    arbiter = own.get();
+  }
+  x.Arbiter = arbiter;
+
+  if (syntax.HeaderCheck && !syntax.HeaderCheck(x)) return false;
+  bool ok = true;
+  do {
+    x.HandlerStart = x.Cur;
+    if (!x.Dispatch[static_cast<unsigned char>(*x.Cur)](x) && !arbiter->OnError(x)) {
+      ok = false;
+      break;
+    }
+    if (x.Cur == x.HandlerStart) ++x.Cur;
+  } while (x.Cur < x.End);
+  if (ok && syntax.TailCheck && !syntax.TailCheck(x)) {
+    if (LastError.empty()) LastError = "VerifyTail failed.";
+    ok = false;
+  }
+  return ok;
+}
+
+bool TDtStorage::ParseBuffer(std::string_view text, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+  // Copied before Clear: `text` may be a view into this storage.
+  char* buf = NewInputBuffer(text.size());
+  if (!text.empty()) std::memcpy(buf, text.data(), text.size());
+  buf[text.size()] = '\0';
+  Clear();
+  AdoptInputBuffer(buf);
+  return ParseOwned(buf, text.size(), syntax, arbiter);
+}
+
+bool TDtStorage::LoadFromStream(std::istream& in, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+  std::string data;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<size_t>(in.gcount()));
+  if (data.empty()) {
+    LastError = "No data.";
+    LastErrorPos = 0;
+    return false;
+  }
+  return ParseBuffer(data, syntax, arbiter);
+}
+
+bool TDtStorage::LoadFromFile(const std::string& fileName, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    LastError = "Cannot open file " + fileName + ": " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  size_t size = static_cast<size_t>(st.st_size);
+  char* buf = NewInputBuffer(size);
+  size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::read(fd, buf + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bool readError = got < size;
+  ::close(fd);
+  if (readError || size == 0) {
+    DropInputBuffer(buf);
+    LastError = readError ? "Cannot read file " + fileName + "." : std::string("No data.");
+    LastErrorPos = 0;
+    return false;
+  }
+  buf[size] = '\0';
+  Clear();
+  AdoptInputBuffer(buf);
+  bool ok = ParseOwned(buf, size, syntax, arbiter);
+  if (ok) {
+    FileName = fileName;
+    std::error_code ec;
+    auto t = std::filesystem::last_write_time(fileName, ec);
+    if (!ec) FileDate = t;
+  }
+  return ok;
+}

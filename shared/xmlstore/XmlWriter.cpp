@@ -1,0 +1,300 @@
+// The writer: the output buffer, the element tree in text form, and the save
+// members of TDtStorage.
+
+#include "StoreInternal.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+using namespace xmlstore;
+
+// ---------------------------------------------------------------- TOutput
+
+TOutput::TOutput() = default;
+
+TOutput::~TOutput() {
+  while (first_) {
+    Chunk* n = first_->next;
+    std::free(first_);
+    first_ = n;
+  }
+}
+
+void TOutput::Seal() const noexcept {
+  if (last_) last_->used = static_cast<size_t>(pos_ - last_->Data());
+}
+
+void TOutput::Grow(size_t need) {
+  Seal();
+  // Chunks grow with the document, in multiples of 4096 bytes.
+  size_t cap = last_ ? std::min<size_t>(last_->capacity * 2, size_t(8) << 20) : 65536;
+  cap = std::max(cap, need + sizeof(Chunk));
+  cap = (cap + 4095) & ~size_t(4095);
+  auto* c = static_cast<Chunk*>(std::malloc(cap));
+  if (!c) throw std::bad_alloc();
+  c->next = nullptr;
+  c->capacity = cap - sizeof(Chunk);
+  c->used = 0;
+  (last_ ? last_->next : first_) = c;
+  last_ = c;
+  pos_ = c->Data();
+  limit_ = pos_ + c->capacity;
+}
+
+void TOutput::PutSlow(const char* data, size_t size) {
+  size_t room = static_cast<size_t>(limit_ - pos_);
+  if (room) {
+    std::memcpy(pos_, data, room);
+    pos_ += room;
+    data += room;
+    size -= room;
+  }
+  Grow(size);
+  std::memcpy(pos_, data, size);
+  pos_ += size;
+}
+
+size_t TOutput::Size() const noexcept {
+  Seal();
+  size_t n = 0;
+  for (Chunk* c = first_; c; c = c->next) n += c->used;
+  return n;
+}
+
+std::string TOutput::ToString() const {
+  std::string s;
+  s.reserve(Size());
+  ForEachChunk([&](const char* d, size_t n) {
+    s.append(d, n);
+    return true;
+  });
+  return s;
+}
+
+// ---------------------------------------------------------------- writer
+
+namespace {
+
+enum : unsigned char { kEscText = 1, kEscAttr = 2 };
+struct EscTable {
+  unsigned char t[256] = {};
+  constexpr EscTable() {
+    for (unsigned char c : {'&', '<', '>', '\0'}) t[c] = kEscText | kEscAttr;
+    t[static_cast<unsigned char>('"')] = kEscAttr;
+  }
+};
+constexpr EscTable kEsc;
+
+const char kSpaces[] = "                                                                ";  // 64
+
+void Indent(TOutput& out, int level) {
+  size_t n = level > 0 ? static_cast<size_t>(level) * 2 : 0;
+  while (n > 64) {
+    out.Put(kSpaces, 64);
+    n -= 64;
+  }
+  out.Put(kSpaces, n);
+}
+
+bool Needs(std::string_view v, unsigned char kind) {
+  for (unsigned char c : v)
+    if (kEsc.t[c] & kind) return true;
+  return false;
+}
+
+void PutEscaped(TOutput& out, std::string_view v, bool attr) {
+  if (!Needs(v, attr ? kEscAttr : kEscText)) {
+    out.Put(v);
+    return;
+  }
+  for (char c : v) {
+    switch (c) {
+      case '&': out.Put("&amp;", 5); break;
+      case '<': out.Put("&lt;", 4); break;
+      case '>': out.Put("&gt;", 4); break;
+      case '\0': out.Put("&#00;", 5); break;
+      case '"':
+        if (attr) out.Put("&quot;", 6); else out.Put(c);
+        break;
+      case '\'':
+        if (attr) out.Put("&apos;", 6); else out.Put(c);
+        break;
+      default: out.Put(c);
+    }
+  }
+}
+
+void PutName(TOutput& out, const TDtNode* n) {
+  if (n->NameRef) out.Put(n->NameRef->Text(), n->NameRef->Length);
+}
+
+void PutCloseTag(TOutput& out, const TDtNode* s) {
+  out.Put("</", 2);
+  PutName(out, s);
+  out.Put(">\r\n", 3);
+}
+
+bool NeedsSpaceAttr(const TDtNode* s) {
+  if (!(s->Flags & nfPreserve)) return false;
+  TDtNode* v = FindChild(s, "xml:space");
+  return !(v && v->IsValueNode());
+}
+
+// Writes "<name attrs" and returns the first child section.
+const TDtNode* PutStartTag(TOutput& out, const TDtNode* s) {
+  out.Put('<');
+  PutName(out, s);
+  if (NeedsSpaceAttr(s)) out.Put(" xml:space=\"preserve\"", 21);
+  const TDtNode* firstSection = nullptr;
+  for (const TDtNode* c = s->FirstChild(); c; c = c->Next) {
+    if (c->IsSectionNode()) {
+      if (!firstSection) firstSection = c;
+      continue;
+    }
+    out.Put(' ');
+    if (c->NameRef) {
+      PutName(out, c);
+      out.Put("=\"", 2);
+    } else {
+      out.Put('"');
+    }
+    PutEscaped(out, c->Value(), true);
+    out.Put('"');
+  }
+  return firstSection;
+}
+
+bool IsOneLine(const TDtNode* c) { return c->HasValue() && !(c->Flags & (nfHasValues | nfHasSections)); }
+
+void PutOneLine(TOutput& out, const TDtNode* c, int level) {
+  Indent(out, level);
+  PutStartTag(out, c);
+  out.Put('>');
+  if (c->Flags & nfCData) {
+    out.Put("<![CDATA[", 9);
+    out.Put(c->Value());
+    out.Put("]]>", 3);
+  } else {
+    PutEscaped(out, c->Value(), false);
+  }
+  PutCloseTag(out, c);
+}
+
+// Writes a section's start; returns its first child section when the
+// section stays open for children, nullptr when it is complete.
+const TDtNode* PutSection(TOutput& out, const TDtNode* s, int level) {
+  Indent(out, level);
+  const TDtNode* firstSection = PutStartTag(out, s);
+  if (!firstSection && !s->HasValue() && !(s->Flags & nfPreserve)) {
+    out.Put("/>\r\n", 4);
+    return nullptr;
+  }
+  if (firstSection) {
+    out.Put(">\r\n", 3);
+    return firstSection;
+  }
+  out.Put('>');
+  if (s->HasValue()) {
+    PutEscaped(out, s->Value(), false);
+  } else {
+    out.Put("\r\n", 2);
+    Indent(out, level);
+  }
+  PutCloseTag(out, s);
+  return nullptr;
+}
+
+// Iterative, so that a deep tree cannot exhaust the call stack.
+void WriteXmlSection(TOutput& out, const TDtNode* top, int level) {
+  struct Frame {
+    const TDtNode* section;
+    const TDtNode* next;  // next child section to write
+    int level;
+  };
+  std::vector<Frame> stack;
+  if (const TDtNode* first = PutSection(out, top, level)) stack.push_back({top, first, level});
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    const TDtNode* c = f.next;
+    if (!c) {
+      Indent(out, f.level);
+      PutCloseTag(out, f.section);
+      stack.pop_back();
+      continue;
+    }
+    f.next = c->NextSection();
+    int childLevel = f.level + 1;
+    if (IsOneLine(c)) {
+      PutOneLine(out, c, childLevel);
+    } else if (const TDtNode* first = PutSection(out, c, childLevel)) {
+      stack.push_back({c, first, childLevel});
+    }
+  }
+}
+
+}  // namespace
+
+const TDtWriter XmlWriter = {WriteXmlSection};
+
+// ---------------------------------------------------------------- storage members
+
+void TDtStorage::SetDefaultHeader() {
+  Header = "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\r\n";
+}
+
+bool TDtStorage::BuildOutput(TOutput& out, const TDtWriter& writer, int level) {
+  if (!root_) {
+    LastError = "File is empty";
+    return false;
+  }
+  out.Put(Header);
+  try {
+    writer.WriteSection(out, root_, level);
+  } catch (const std::exception& e) {
+    LastError = e.what();
+    if (!WriteIncomplete) return false;
+  }
+  return true;
+}
+
+bool TDtStorage::SaveToStream(std::ostream& stream, const TDtWriter& writer, int level) {
+  TOutput out;
+  if (!BuildOutput(out, writer, level)) return false;
+  bool ok = out.ForEachChunk([&](const char* d, size_t n) {
+    stream.write(d, static_cast<std::streamsize>(n));
+    return static_cast<bool>(stream);
+  });
+  if (!ok) LastError = "Write error.";
+  return ok;
+}
+
+std::string TDtStorage::SaveToString(const TDtWriter& writer) {
+  TOutput out;
+  if (!BuildOutput(out, writer, 0)) return {};
+  return out.ToString();
+}
+
+bool TDtStorage::SaveToFile(const std::string& fileName, const TDtWriter& writer) {
+  LastError.clear();
+  if (Header.empty()) SetDefaultHeader();
+  // The document is complete in memory before the file is touched: a failed
+  // tree walk leaves every file as it was.
+  TOutput out;
+  if (!BuildOutput(out, writer, 0)) return false;
+  TReplaceStream stream(fileName);
+  bool ok = out.ForEachChunk([&](const char* d, size_t n) { return stream.Write(d, n); });
+  if (ok)
+    stream.Commit();
+  else
+    LastError = "Cannot write file " + fileName + ".";
+  stream.Close();
+  if (ok) {
+    FileName = fileName;
+    std::error_code ec;
+    auto t = std::filesystem::last_write_time(fileName, ec);
+    if (!ec) FileDate = t;
+  }
+  return ok;
+}
