@@ -1,0 +1,399 @@
+#include "FetchUrl.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+#include "FileReplace.h"
+#include "TextFields.h"
+#include "UrlParts.h"
+
+namespace {
+
+constexpr size_t kBlockSize = 4096;
+constexpr size_t kHeaderLimit = 4096;
+constexpr long kMaxRedirects = 20;
+constexpr char kAcceptTypes[] = "Accept: text/xml, text/plain, text/*, application/*, image/*, video/*, audio/*, midi/*";
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  static CURLcode result = CURLE_OK;
+  std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+  if (result != CURLE_OK) {
+    throw std::runtime_error(std::string("The HTTP client cannot start: ") + curl_easy_strerror(result));
+  }
+}
+
+struct TCurlDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using TCurlHandle = std::unique_ptr<CURL, TCurlDeleter>;
+using TCurlHeaders = std::unique_ptr<curl_slist, TCurlDeleter>;
+
+// WinInet escaped these itself; libcurl refuses a URL that holds them raw.
+std::string EscapeUnsafeBytes(std::string_view text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte >= 0x7F) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0x0F];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// State of one transfer, shared with libcurl's callbacks.
+struct TTransfer {
+  CURL* curl = nullptr;
+  TDownloadProgress* progress = nullptr;
+  std::ostream* stream = nullptr;
+  std::string fileName;
+  std::string tempName;
+  std::FILE* tempFile = nullptr;
+
+  std::string headers;  // of the latest response
+  long status = 0;      // of the latest response
+  bool headersComplete = false;
+  long completeResponses = 0;  // final (non-1xx) responses whose headers all arrived
+
+  bool bodyStarted = false;
+  bool cancelled = false;
+  std::string bodyError;  // why the body could not be stored
+  std::exception_ptr callbackException;
+
+  ~TTransfer() { DropTempFile(); }
+
+  void DropTempFile() {
+    if (tempFile) std::fclose(tempFile);
+    tempFile = nullptr;
+    if (!tempName.empty()) std::remove(tempName.c_str());
+    tempName.clear();
+  }
+
+  bool BeginBody() {
+    bodyStarted = true;
+    if (progress) {
+      curl_off_t length = -1;
+      curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      progress->Total = length > 0 ? length : 0;
+      progress->BytesRead = 0;
+    }
+    if (stream) return true;
+    if (fileName.empty()) {
+      bodyError = "There is neither a stream nor a file name to store the body in.";
+      return false;
+    }
+    tempName = InsertBeforeExtension(fileName, "~tmp");
+    tempFile = std::fopen(tempName.c_str(), "wb");
+    if (!tempFile) {
+      bodyError = "Cannot create \"" + tempName + "\": " + std::strerror(errno);
+      tempName.clear();
+      return false;
+    }
+    return true;
+  }
+
+  bool Store(const char* data, size_t length) {
+    if (stream) {
+      stream->write(data, static_cast<std::streamsize>(length));
+      if (!*stream) bodyError = "Cannot write the body into the stream.";
+    } else if (std::fwrite(data, 1, length, tempFile) != length) {
+      bodyError = "Cannot write \"" + tempName + "\": " + std::strerror(errno);
+    }
+    return bodyError.empty();
+  }
+
+  // Runs the caller's callback; false asks libcurl to stop.
+  bool Report(std::int64_t received) {
+    if (!progress) return true;
+    progress->BytesRead += received;
+    progress->Total = std::max(progress->Total, progress->BytesRead);
+    if (progress->OnProgress) {
+      try {
+        progress->OnProgress(*progress);
+      } catch (...) {
+        callbackException = std::current_exception();
+        return false;
+      }
+    }
+    cancelled = progress->Cancel.load();
+    return !cancelled;
+  }
+};
+
+size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<TTransfer*>(user);
+  const size_t length = size * count;
+  std::string_view line(data, length);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.substr(0, 5) == "HTTP/") {
+    t.headers.clear();
+    t.headersComplete = false;
+    t.status = 0;
+    const size_t space = line.find(' ');
+    if (space != std::string_view::npos) {
+      for (size_t i = space + 1; i < line.size() && line[i] >= '0' && line[i] <= '9' && t.status < 1000; ++i) {
+        t.status = t.status * 10 + (line[i] - '0');
+      }
+    }
+  } else if (line.empty() && !t.headersComplete) {
+    t.headersComplete = true;
+    if (t.status >= 200) ++t.completeResponses;
+  }
+  // Trailers after a chunked body would extend the block; the block stays the response's own.
+  if (t.headers.size() < kHeaderLimit && !(t.headersComplete && !line.empty())) {
+    t.headers.append(line).append("\r\n");
+    if (t.headers.size() > kHeaderLimit) t.headers.resize(kHeaderLimit);
+  }
+  return length;
+}
+
+size_t OnBodyBlock(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<TTransfer*>(user);
+  const size_t length = size * count;
+  if (!t.bodyStarted) {
+    long code = 0;
+    curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &code);
+    if (code != 200) return 0;  // only a 200 response delivers a body
+    if (!t.BeginBody()) return 0;
+  }
+  if (length == 0) return 0;
+  if (!t.Store(data, length)) return 0;
+  return t.Report(static_cast<std::int64_t>(length)) ? length : 0;
+}
+
+// Lets a cancel that arrives while the server is silent take effect too.
+int OnTransferTick(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& t = *static_cast<TTransfer*>(user);
+  if (t.progress && t.progress->Cancel.load()) {
+    t.cancelled = true;
+    return 1;
+  }
+  return 0;
+}
+
+struct TOutcome {
+  bool ok = false;
+  int resultCode = 0;
+  std::string errorText;
+};
+
+TOutcome Failure(int resultCode, std::string text) { return {false, resultCode, std::move(text)}; }
+
+TOutcome Cancelled() { return Failure(-WEB_ERROR_CANCELLED, WebErrorText(WEB_ERROR_CANCELLED)); }
+
+// Replaces the target by the complete temporary file; an existing target is
+// kept under a backup name until the new one is in place.
+TOutcome PlaceFile(TTransfer& t) {
+  const std::string temp = t.tempName;
+  std::FILE* file = t.tempFile;
+  t.tempFile = nullptr;
+  if (!FlushAndCloseFile(file)) {
+    t.DropTempFile();
+    return Failure(200, "Cannot write \"" + temp + "\": " + std::strerror(errno));
+  }
+  std::string backup;
+  if (::access(t.fileName.c_str(), F_OK) == 0) {
+    backup = FreeBackupName(t.fileName);
+    if (std::rename(t.fileName.c_str(), backup.c_str()) != 0) {
+      const int error = errno;
+      t.DropTempFile();
+      return Failure(200, "Cannot move \"" + t.fileName + "\" aside: " + std::strerror(error));
+    }
+  }
+  if (!SpecRenameFile(temp, t.fileName)) {
+    const int error = errno;
+    if (!backup.empty()) std::rename(backup.c_str(), t.fileName.c_str());
+    t.DropTempFile();
+    return Failure(200, "Cannot put the download in place of \"" + t.fileName + "\": " + std::strerror(error));
+  }
+  t.tempName.clear();
+  if (!backup.empty()) std::remove(backup.c_str());
+  return {true, 200, {}};
+}
+
+TOutcome RunTransfer(const std::string& url, TTransfer& t, bool noCache, const TClientCertificate* clientCertificate,
+                     bool allowRedirect, const std::vector<std::string>* cookies, const TCredentials* credentials,
+                     const TFetchLimits& limits) {
+  TUrlParts parts;
+  if (!ParseUrl(url, parts)) return Failure(0, "The address \"" + url + "\" names no host.");
+  if (parts.Port == 0) {
+    return Failure(-WEB_ERROR_CANNOT_CONNECT, WebErrorText(WEB_ERROR_CANNOT_CONNECT) + " (no port to connect to)");
+  }
+  InitCurlOnce();
+  TCurlHandle curl(curl_easy_init());
+  if (!curl) return Failure(0, "The HTTP client cannot open a session.");
+  t.curl = curl.get();
+
+  const bool secure = EqualsIgnoreCase(std::string_view(parts.Scheme).substr(0, 5), "https");
+  const std::string target = std::string(secure ? "https://" : "http://") + parts.Host + ":" +
+                             std::to_string(parts.Port) + EscapeUnsafeBytes(parts.Path + parts.Extra);
+
+  std::vector<const char*> headerLines{kAcceptTypes};
+  if (noCache) {
+    // Ask every cache on the way for a fresh copy.
+    headerLines.push_back("Cache-Control: no-cache");
+    headerLines.push_back("Pragma: no-cache");
+  }
+  TCurlHeaders headers;
+  for (const char* line : headerLines) {
+    curl_slist* grown = curl_slist_append(headers.get(), line);
+    if (!grown) return Failure(-4, WebErrorText(WEB_ERROR_OUT_OF_MEMORY));
+    headers.release();
+    headers.reset(grown);
+  }
+
+  std::string cookieText;
+  if (cookies) {
+    for (const std::string& cookie : *cookies) cookieText += (cookieText.empty() ? "" : ";") + cookie;
+  }
+  char errorBuffer[CURL_ERROR_SIZE] = "";
+
+  CURL* c = curl.get();
+  CURLcode set = CURLE_OK;
+  const auto option = [&](CURLoption what, auto value) {
+    if (set == CURLE_OK) set = curl_easy_setopt(c, what, value);
+  };
+  option(CURLOPT_URL, target.c_str());
+  option(CURLOPT_ERRORBUFFER, errorBuffer);
+  option(CURLOPT_NOSIGNAL, 1L);
+  option(CURLOPT_PROTOCOLS_STR, "http,https");
+  option(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  option(CURLOPT_USERAGENT, kFetchAgent.data());
+  option(CURLOPT_HTTPHEADER, headers.get());
+  option(CURLOPT_BUFFERSIZE, static_cast<long>(kBlockSize));
+  option(CURLOPT_FOLLOWLOCATION, allowRedirect ? 1L : 0L);
+  if (allowRedirect) {
+    option(CURLOPT_MAXREDIRS, kMaxRedirects);
+    option(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    option(CURLOPT_COOKIEFILE, "");  // cookies set along a redirect chain go with it, and no further
+  }
+  if (!cookieText.empty()) option(CURLOPT_COOKIE, cookieText.c_str());
+  if (credentials && !credentials->UserName.empty() && !credentials->Password.empty()) {
+    option(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+    option(CURLOPT_USERNAME, credentials->UserName.c_str());
+    option(CURLOPT_PASSWORD, credentials->Password.c_str());
+  }
+  option(CURLOPT_SSL_VERIFYPEER, 1L);
+  option(CURLOPT_SSL_VERIFYHOST, 2L);
+  if (secure && clientCertificate) {
+    option(CURLOPT_SSLCERT, clientCertificate->CertificateFile.c_str());
+    if (!clientCertificate->KeyFile.empty()) option(CURLOPT_SSLKEY, clientCertificate->KeyFile.c_str());
+    if (!clientCertificate->KeyPassword.empty()) option(CURLOPT_KEYPASSWD, clientCertificate->KeyPassword.c_str());
+  }
+  option(CURLOPT_CONNECTTIMEOUT, limits.ConnectTimeoutSeconds);
+  option(CURLOPT_LOW_SPEED_TIME, limits.LowSpeedSeconds);
+  option(CURLOPT_LOW_SPEED_LIMIT, limits.LowSpeedBytesPerSecond);
+  option(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  option(CURLOPT_HEADERFUNCTION, OnHeaderLine);
+  option(CURLOPT_HEADERDATA, &t);
+  option(CURLOPT_WRITEFUNCTION, OnBodyBlock);
+  option(CURLOPT_WRITEDATA, &t);
+  option(CURLOPT_XFERINFOFUNCTION, OnTransferTick);
+  option(CURLOPT_XFERINFODATA, &t);
+  option(CURLOPT_NOPROGRESS, 0L);
+  if (set != CURLE_OK) return Failure(-4, WebErrorText(WEB_ERROR_INTERNAL) + " (" + curl_easy_strerror(set) + ")");
+
+  const CURLcode result = curl_easy_perform(c);
+  if (t.callbackException) std::rethrow_exception(t.callbackException);
+
+  long redirects = 0;
+  curl_easy_getinfo(c, CURLINFO_REDIRECT_COUNT, &redirects);
+  if (t.completeResponses <= redirects) {
+    // The last request got no complete answer.
+    if (t.cancelled) return Cancelled();
+    long verifyResult = 0;
+    curl_easy_getinfo(c, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+    const TFetchFailure failure = DescribeCurlFailure(result, verifyResult, errorBuffer);
+    if (failure.Code == WEB_ERROR_INVALID_SERVER_RESPONSE) return Failure(-failure.Code, failure.Text + "\r\n" + t.headers);
+    return Failure(-failure.Code, failure.Text);
+  }
+
+  if (t.progress) {
+    t.progress->StatusCode = static_cast<int>(t.status);
+    t.progress->Headers = t.headers;
+  }
+  if (t.status != 200) return Failure(static_cast<int>(t.status), {});
+  if (t.cancelled) return Cancelled();
+  if (!t.bodyError.empty()) return Failure(200, t.bodyError);
+  if (result != CURLE_OK) {
+    long verifyResult = 0;
+    curl_easy_getinfo(c, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+    return Failure(200, "The body did not arrive whole: " + DescribeCurlFailure(result, verifyResult, errorBuffer).Text);
+  }
+  if (!t.bodyStarted && !t.BeginBody()) return Failure(200, t.bodyError);
+  if (t.stream) {
+    t.stream->flush();
+    if (!*t.stream) return Failure(200, "Cannot write the body into the stream.");
+    return {true, 200, {}};
+  }
+  return PlaceFile(t);
+}
+
+}  // namespace
+
+bool FetchUrl(const std::string& url, const std::string& fileName, std::ostream* stream, bool noCache,
+              void* /*parentWindow*/, TDownloadProgress* progress, const TClientCertificate* clientCertificate,
+              bool allowRedirect, const std::vector<std::string>* cookies, const TCredentials* credentials,
+              const TFetchLimits& limits) {
+  if (progress) {
+    progress->Url = url;
+    progress->FileName = fileName;
+    progress->StatusCode = 0;
+    progress->ResultCode = 0;
+    progress->Cancel = false;
+    progress->ErrorText.clear();
+    progress->Headers.clear();
+  }
+  TTransfer transfer;
+  transfer.progress = progress;
+  transfer.stream = stream;
+  transfer.fileName = fileName;
+  const TOutcome outcome =
+      RunTransfer(url, transfer, noCache, clientCertificate, allowRedirect, cookies, credentials, limits);
+  if (progress) {
+    progress->ResultCode = outcome.resultCode;
+    progress->ErrorText = outcome.errorText;
+  }
+  return outcome.ok;
+}
+
+bool FetchUrlToStream(const std::string& url, std::ostream& stream, bool noCache) {
+  return FetchUrl(url, {}, &stream, noCache, nullptr, nullptr, nullptr, false, nullptr, nullptr);
+}
+
+std::string GetHeaderValue(std::string_view headers, std::string_view name) {
+  if (name.empty()) return {};
+  for (size_t start = 0; start < headers.size();) {
+    size_t end = headers.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = headers.size();
+    const std::string_view line = headers.substr(start, end - start);
+    if (line.size() > name.size() && EqualsIgnoreCase(line.substr(0, name.size()), name)) {
+      std::string_view rest = line.substr(name.size());
+      size_t colon = 0;
+      while (colon < rest.size() && (rest[colon] == ' ' || rest[colon] == '\t')) ++colon;
+      if (colon < rest.size() && rest[colon] == ':') {
+        rest.remove_prefix(colon + 1);
+        while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1);
+        while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= 32) rest.remove_suffix(1);
+        return std::string(rest);
+      }
+    }
+    start = end + 1;
+  }
+  return {};
+}

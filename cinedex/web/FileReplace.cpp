@@ -1,0 +1,120 @@
+#include "FileReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::atomic<TWebErrorLog> gErrorLog{nullptr};
+
+void ReportFailure(const std::string& message) {
+  if (const TWebErrorLog log = gErrorLog.load()) log("SpecRenameFile", message);
+}
+
+std::string SystemText(int error) { return std::strerror(error); }
+
+bool Exists(const std::string& name) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0;
+}
+
+// Copies every byte of an open source into a fresh target; false on any
+// short read or write.
+bool CopyAll(int in, int out) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += put;
+    }
+  }
+}
+
+bool CopyFile(const std::string& source, const std::string& target) {
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    ReportFailure("Cannot open \"" + source + "\": " + SystemText(errno));
+    return false;
+  }
+  const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (out < 0) {
+    ReportFailure("Cannot create \"" + target + "\": " + SystemText(errno));
+    ::close(in);
+    return false;
+  }
+  bool ok = CopyAll(in, out);
+  int error = errno;
+  if (ok && ::fsync(out) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  ::close(in);
+  if (!ok) {
+    ::unlink(target.c_str());
+    ReportFailure("Cannot copy \"" + source + "\" to \"" + target + "\": " + SystemText(error));
+    return false;
+  }
+  ::unlink(source.c_str());
+  return true;
+}
+
+size_t ExtensionStart(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  const size_t slash = name.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return name.size();
+  return dot;
+}
+
+}  // namespace
+
+void SetWebErrorLog(TWebErrorLog log) { gErrorLog.store(log); }
+
+std::string InsertBeforeExtension(std::string_view name, std::string_view insert) {
+  const size_t ext = ExtensionStart(name);
+  std::string out(name.substr(0, ext));
+  out += insert;
+  out += name.substr(ext);
+  return out;
+}
+
+std::string FreeBackupName(std::string_view target) {
+  for (unsigned counter = 0;; ++counter) {
+    std::string name = InsertBeforeExtension(target, "~bak" + std::to_string(counter));
+    if (!Exists(name)) return name;
+  }
+}
+
+bool SpecRenameFile(const std::string& source, const std::string& target) {
+  if (::rename(source.c_str(), target.c_str()) == 0) return true;
+  if (errno != EXDEV) {
+    ReportFailure("Cannot move \"" + source + "\" to \"" + target + "\": " + SystemText(errno));
+    return false;
+  }
+  return CopyFile(source, target);
+}
+
+bool FlushAndCloseFile(std::FILE* file) {
+  bool ok = std::fflush(file) == 0;
+  ok = ok && ::fsync(::fileno(file)) == 0;
+  return std::fclose(file) == 0 && ok;
+}

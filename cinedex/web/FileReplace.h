@@ -1,0 +1,30 @@
+#pragma once
+// Putting a downloaded file in place of an existing one without ever leaving
+// a partial file under the target name.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Where failures of file moves are reported; the program installs its error
+// log here at start. Null (the default) reports nowhere.
+using TWebErrorLog = void (*)(const std::string& context, const std::string& message);
+void SetWebErrorLog(TWebErrorLog log);
+
+// name with its extension replaced by `insert` followed by the extension:
+// ("cover.jpg", "~tmp") gives "cover~tmp.jpg"; a name without one gets `insert` appended.
+std::string InsertBeforeExtension(std::string_view name, std::string_view insert);
+
+// cover~bak0.jpg, cover~bak1.jpg, ...: the first such name that does not exist.
+std::string FreeBackupName(std::string_view target);
+
+// Moves source to target, replacing a file of that name. Within one file
+// system the move is an atomic rename; across file systems the bytes are
+// copied, flushed to disk and the source deleted only when every byte arrived.
+// Failures go to the error log under "SpecRenameFile"; the result is false and
+// no partial target remains.
+bool SpecRenameFile(const std::string& source, const std::string& target);
+
+// Flushes and closes a file written through stdio, syncing it to disk; false
+// when any of it failed.
+bool FlushAndCloseFile(std::FILE* file);

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "FetchTestSupport.h"
+#include "FetchUrl.h"
+
+namespace {
+
+class FetchUrlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallCannedAnswers(server); }
+
+  // Short limits so the silent server costs a second, not a minute.
+  bool Fetch(const std::string& path, const std::string& file, std::ostream* stream, TDownloadProgress& progress,
+             bool allowRedirect = false) {
+    return FetchUrl(server.Url(path), file, stream, true, nullptr, &progress, nullptr, allowRedirect, nullptr, nullptr,
+                    TFetchLimits{5, 1, 1});
+  }
+
+  TestHttpServer server;
+  ScratchDir dir;
+};
+
+struct TOutcomeCase {
+  const char* path;
+  bool ok;
+  int resultCode;
+  int statusCode;
+  bool errorText;
+};
+
+const TOutcomeCase kOutcomes[] = {
+    {"/page", true, 200, 200, false},
+    {"/nolength", true, 200, 200, false},
+    {"/chunked", true, 200, 200, false},
+    {"/empty", true, 200, 200, false},
+    {"/moved", false, 302, 302, false},
+    {"/missing", false, 404, 404, false},
+    {"/cut", false, 200, 200, true},
+    {"/garbage", false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, true},
+    {"/silent", false, -WEB_ERROR_TIMEOUT, 0, true},
+};
+
+std::string BodyOf(const std::string& path) { return path == "/empty" ? "" : kPage; }
+
+TEST_F(FetchUrlTest, FileTargetIsReplacedOnlyByACompleteBody) {
+  for (const TOutcomeCase& c : kOutcomes) {
+    for (const bool existing : {true, false}) {
+      SCOPED_TRACE(std::string(c.path) + (existing ? " over an existing file" : " into a new file"));
+      const std::string target = dir.Path("a.jpg");
+      std::remove(target.c_str());
+      if (existing) WriteFile(target, "old picture");
+      TDownloadProgress progress;
+      EXPECT_EQ(Fetch(c.path, target, nullptr, progress), c.ok);
+      EXPECT_EQ(progress.ResultCode, c.resultCode);
+      EXPECT_EQ(progress.StatusCode, c.statusCode);
+      EXPECT_EQ(progress.ErrorText.empty(), !c.errorText) << progress.ErrorText;
+      EXPECT_EQ(progress.Url, server.Url(c.path));
+      EXPECT_EQ(progress.FileName, target);
+      if (c.ok) {
+        EXPECT_EQ(ReadFile(target), BodyOf(c.path));
+      } else if (existing) {
+        EXPECT_EQ(ReadFile(target), "old picture");
+      }
+      // No temporary or backup file survives.
+      EXPECT_EQ(dir.Names(), (c.ok || existing ? std::vector<std::string>{"a.jpg"} : std::vector<std::string>{}));
+    }
+  }
+}
+
+TEST_F(FetchUrlTest, StreamGetsTheBodyOfA200Only) {
+  for (const TOutcomeCase& c : kOutcomes) {
+    SCOPED_TRACE(c.path);
+    std::ostringstream stream;
+    TDownloadProgress progress;
+    EXPECT_EQ(Fetch(c.path, dir.Path("unused.txt"), &stream, progress), c.ok);
+    EXPECT_EQ(progress.ResultCode, c.resultCode);
+    if (c.ok) {
+      EXPECT_EQ(stream.str(), BodyOf(c.path));
+    } else if (c.statusCode != 200) {
+      EXPECT_EQ(stream.str(), "");
+    }
+    EXPECT_TRUE(dir.Names().empty());
+  }
+}
+
+TEST_F(FetchUrlTest, RedirectIsReportedOrFollowed) {
+  std::ostringstream stream;
+  TDownloadProgress progress;
+  EXPECT_FALSE(Fetch("/moved", "", &stream, progress, false));
+  EXPECT_EQ(progress.StatusCode, 302);
+  EXPECT_EQ(GetHeaderValue(progress.Headers, "Location"), "/page");
+  EXPECT_EQ(progress.Headers.substr(0, 22), "HTTP/1.1 302 Found\r\nLo");
+  EXPECT_EQ(progress.Headers.substr(progress.Headers.size() - 4), "\r\n\r\n");
+  EXPECT_EQ(stream.str(), "");
+  EXPECT_EQ(server.LastRequest("/page"), "");
+
+  EXPECT_TRUE(Fetch("/moved", "", &stream, progress, true));
+  EXPECT_EQ(progress.StatusCode, 200);
+  EXPECT_EQ(stream.str(), kPage);
+  // The headers are those of the response that delivered the body.
+  EXPECT_EQ(GetHeaderValue(progress.Headers, "Location"), "");
+  EXPECT_EQ(GetHeaderValue(progress.Headers, "Content-Type"), "text/html");
+}
+
+TEST_F(FetchUrlTest, RequestCarriesAgentAcceptAndOptionalHeaders) {
+  std::ostringstream stream;
+  const std::vector<std::string> cookies{"a=1", "b=2"};
+  const TCredentials credentials{"user", "pass"};
+  ASSERT_TRUE(FetchUrl(server.Url("/page?q=a b&x=\xE8"), "", &stream, true, nullptr, nullptr, nullptr, false, &cookies,
+                       &credentials));
+  std::string request = server.LastRequest("/page");
+  EXPECT_EQ(request.substr(0, request.find("\r\n")), "GET /page?q=a%20b&x=%E8 HTTP/1.1");
+  for (const char* line : {"User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0; Q312461)\r\n",
+                           "Accept: text/xml, text/plain, text/*, application/*, image/*, video/*, audio/*, midi/*\r\n",
+                           "Pragma: no-cache\r\n", "Cache-Control: no-cache\r\n", "Cookie: a=1;b=2\r\n",
+                           "Authorization: Basic dXNlcjpwYXNz\r\n"}) {
+    EXPECT_NE(request.find(line), std::string::npos) << line << " missing in\n" << request;
+  }
+
+  const TCredentials halfCredentials{"user", ""};
+  ASSERT_TRUE(FetchUrl(server.Url("/page"), "", &stream, false, nullptr, nullptr, nullptr, false, nullptr,
+                       &halfCredentials));
+  request = server.LastRequest("/page");
+  for (const char* name : {"Pragma", "Cache-Control", "Cookie", "Authorization"}) {
+    EXPECT_EQ(request.find(name), std::string::npos) << name << " present in\n" << request;
+  }
+}
+
+// Follows a body through the progress callback.
+struct TProgressLog {
+  int calls = 0;
+  std::int64_t largestBlock = 0;
+  std::int64_t firstTotal = -1;
+  bool ordered = true;
+  std::int64_t last = 0;
+};
+
+void LogProgress(TDownloadProgress& p) {
+  auto& log = *static_cast<TProgressLog*>(p.Data);
+  if (log.firstTotal < 0) log.firstTotal = p.Total;
+  log.largestBlock = std::max(log.largestBlock, p.BytesRead - log.last);
+  log.ordered = log.ordered && p.BytesRead > log.last && p.Total >= p.BytesRead;
+  log.last = p.BytesRead;
+  ++log.calls;
+}
+
+TEST_F(FetchUrlTest, HugeBodyArrivesInBlocksOfAtMost4096Bytes) {
+  const std::int64_t size = std::int64_t(48) << 20;
+  TProgressLog log;
+  TDownloadProgress progress;
+  progress.OnProgress = LogProgress;
+  progress.Data = &log;
+  const std::string target = dir.Path("big.bin");
+  ASSERT_TRUE(Fetch("/huge", target, nullptr, progress));
+  EXPECT_EQ(progress.BytesRead, size);
+  EXPECT_EQ(progress.Total, size);
+  EXPECT_EQ(log.firstTotal, size);
+  EXPECT_TRUE(log.ordered);
+  EXPECT_LE(log.largestBlock, 4096);
+  EXPECT_GE(log.calls, size / 4096);
+  const std::string body = ReadFile(target);
+  ASSERT_EQ(static_cast<std::int64_t>(body.size()), size);
+  std::int64_t firstWrong = -1;
+  for (std::int64_t i = 0; i < size && firstWrong < 0; ++i) {
+    if (body[static_cast<size_t>(i)] != PatternByte(i)) firstWrong = i;
+  }
+  EXPECT_EQ(firstWrong, -1);
+}
+
+TEST_F(FetchUrlTest, TotalIsRaisedWhenTheLengthIsUnknown) {
+  TProgressLog log;
+  TDownloadProgress progress;
+  progress.OnProgress = LogProgress;
+  progress.Data = &log;
+  std::ostringstream stream;
+  ASSERT_TRUE(Fetch("/nolength", "", &stream, progress));
+  EXPECT_EQ(log.firstTotal, static_cast<std::int64_t>(kPage.size()));
+  EXPECT_EQ(progress.Total, progress.BytesRead);
+  EXPECT_EQ(progress.BytesRead, static_cast<std::int64_t>(kPage.size()));
+}
+
+TEST_F(FetchUrlTest, CancelFromTheCallbackStopsAfterTheCurrentBlock) {
+  const std::string target = dir.Path("cover.jpg");
+  WriteFile(target, "old picture");
+  TDownloadProgress progress;
+  progress.Cancel = true;  // a stale request from an earlier fetch does not count
+  int calls = 0;
+  progress.OnProgress = [&calls](TDownloadProgress& p) {
+    ++calls;
+    p.Cancel = true;
+  };
+  EXPECT_FALSE(Fetch("/slow", target, nullptr, progress));
+  EXPECT_EQ(calls, 1);
+  EXPECT_LE(progress.BytesRead, 4096);
+  EXPECT_EQ(progress.ResultCode, -WEB_ERROR_CANCELLED);
+  EXPECT_EQ(progress.ErrorText, WebErrorText(WEB_ERROR_CANCELLED));
+  EXPECT_TRUE(progress.Cancel);
+  EXPECT_EQ(ReadFile(target), "old picture");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"cover.jpg"});
+}
+
+TEST_F(FetchUrlTest, CancelFromAnotherThreadEndsAWaitForASilentServer) {
+  TDownloadProgress progress;
+  std::ostringstream stream;
+  std::thread canceller([&progress] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    progress.Cancel = true;
+  });
+  // Limits long enough that only the cancel can end the wait.
+  const bool ok = FetchUrl(server.Url("/silent"), "", &stream, false, nullptr, &progress, nullptr, false, nullptr,
+                           nullptr, TFetchLimits{30, 30, 1});
+  canceller.join();
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(progress.ResultCode, -WEB_ERROR_CANCELLED);
+}
+
+TEST_F(FetchUrlTest, CallbackExceptionReachesTheCallerAndLeavesNoFile) {
+  TDownloadProgress progress;
+  progress.OnProgress = [](TDownloadProgress&) { throw std::runtime_error("stop"); };
+  EXPECT_THROW(Fetch("/slow", dir.Path("x.jpg"), nullptr, progress), std::runtime_error);
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(FetchUrlTest, ExistingBackupNamesAreSkippedAndTheNewBackupRemoved) {
+  WriteFile(dir.Path("a.jpg"), "old");
+  WriteFile(dir.Path("a~bak0.jpg"), "older");
+  TDownloadProgress progress;
+  ASSERT_TRUE(Fetch("/page", dir.Path("a.jpg"), nullptr, progress));
+  EXPECT_EQ(ReadFile(dir.Path("a.jpg")), kPage);
+  EXPECT_EQ(ReadFile(dir.Path("a~bak0.jpg")), "older");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.jpg", "a~bak0.jpg"}));
+}
+
+TEST_F(FetchUrlTest, FailuresBeforeAnyResponse) {
+  struct Case {
+    std::string url;
+    std::string file;
+    int resultCode;
+    std::string errorStart;
+  } const cases[] = {
+      {"http:///nohost", "", 0, "The address"},
+      // Without a scheme there is no port to connect to; nothing goes on the wire.
+      {"host:81/a", "", -WEB_ERROR_CANNOT_CONNECT, WebErrorText(WEB_ERROR_CANNOT_CONNECT)},
+      {"http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/x", "", -WEB_ERROR_CANNOT_CONNECT,
+       WebErrorText(WEB_ERROR_CANNOT_CONNECT)},
+      // A 200 with nowhere to put it.
+      {server.Url("/page"), "", 200, "There is neither"},
+      {server.Url("/page"), dir.Path("no/such/folder/a.jpg"), 200, "Cannot create"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    TDownloadProgress progress;
+    EXPECT_FALSE(FetchUrl(c.url, c.file, nullptr, false, nullptr, &progress));
+    EXPECT_EQ(progress.ResultCode, c.resultCode);
+    EXPECT_EQ(progress.ErrorText.substr(0, c.errorStart.size()), c.errorStart) << progress.ErrorText;
+  }
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(FetchUrlTest, FetchUrlToStreamDoesNotFollowRedirects) {
+  std::ostringstream stream;
+  EXPECT_TRUE(FetchUrlToStream(server.Url("/chunked"), stream, true));
+  EXPECT_EQ(stream.str(), kPage);
+  std::ostringstream redirected;
+  EXPECT_FALSE(FetchUrlToStream(server.Url("/moved"), redirected, false));
+  EXPECT_EQ(redirected.str(), "");
+}
+
+TEST(GetHeaderValue, FindsTheNamedLine) {
+  const std::string headers =
+      "HTTP/1.1 302 Found\r\nContent-Location: /wrong\r\nlocation :  /right?a=b \r\nX-Empty:\r\nSet-Cookie: a=1\r\n\r\n";
+  EXPECT_EQ(GetHeaderValue(headers, "Location"), "/right?a=b");
+  EXPECT_EQ(GetHeaderValue(headers, "Content-Location"), "/wrong");
+  EXPECT_EQ(GetHeaderValue(headers, "X-Empty"), "");
+  EXPECT_EQ(GetHeaderValue(headers, "Set-Cookie"), "a=1");
+  EXPECT_EQ(GetHeaderValue(headers, "Server"), "");
+  EXPECT_EQ(GetHeaderValue("Location: /last", "Location"), "/last");
+  EXPECT_EQ(GetHeaderValue("", "Location"), "");
+}
+
+}  // namespace

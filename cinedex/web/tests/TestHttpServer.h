@@ -1,0 +1,50 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 for the fetch tests: each path has a handler
+// that writes whatever bytes the case needs, well-formed or not.
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+class TestHttpServer {
+ public:
+  // Gets the connected socket and the raw request head.
+  using Handler = std::function<void(TestHttpServer& server, int socket, const std::string& request)>;
+
+  TestHttpServer();
+  ~TestHttpServer();
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+  void On(const std::string& path, Handler handler);
+  std::string Url(std::string_view path) const;
+  int Port() const { return port_; }
+  // The raw head of the latest request for path; empty when none came.
+  std::string LastRequest(const std::string& path);
+  bool Stopping() const { return stopping_.load(); }
+
+  static bool SendAll(int socket, std::string_view data);
+  // Waits until the client hangs up or the server stops.
+  void WaitForHangUp(int socket) const;
+
+  // A port on 127.0.0.1 where nothing listens.
+  static int ClosedPort();
+
+ private:
+  void AcceptLoop();
+  void Serve(int socket);
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::map<std::string, Handler> handlers_;
+  std::map<std::string, std::string> requests_;
+  std::vector<std::thread> connections_;
+  std::thread acceptor_;
+};
