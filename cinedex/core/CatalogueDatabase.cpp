@@ -1,0 +1,200 @@
+#include "CatalogueDatabase.h"
+
+#include "CatalogueRecords.h"
+#include "CodePage1250.h"
+
+#include <QStringDecoder>
+#include <QUuid>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const TextKey kCaptionError{"Chyba", QStringLiteral("Chyba")};
+const TextKey kCaptionWarning{"Upozorneni", QStringLiteral("Upozornění")};
+
+std::string Trimmed(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return std::string(s.substr(b, e - b));
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool IsUtf8(const std::string& bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  (void)QString(decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
+  return !decoder.hasError();
+}
+
+bool MentionsUtf8(const std::string& header) {
+  std::string lower = header;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
+TDtNode* MainOrNew(TDtStorage& store) {
+  if (!store.Root()) return nullptr;
+  if (TDtNode* main = MainSection(store)) return main;
+  return store.AddSection(store.Root(), "main");
+}
+
+}  // namespace
+
+std::string CreateGuidText() {
+  return QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toStdString();
+}
+
+CatalogueDatabase::CatalogueDatabase(TDtStorage& store, std::string rootDir, CatalogueHost& host)
+    : NewGuid(CreateGuidText), store_(store), rootDir_(std::move(rootDir)), host_(host) {}
+
+void CatalogueDatabase::Show(DlgKind kind, TextKey caption, std::vector<TextKey> lines) {
+  host_.ShowCatalogueMessage(CatalogueMessage{kind, std::move(caption), std::move(lines)});
+}
+
+void CatalogueDatabase::LoadDatabase() {
+  std::error_code ec;
+  const std::string db = DatabasePath();
+  const std::string legacy = rootDir_ + kLegacyFile;
+  loadFailed_ = false;
+  damagedCopy_.clear();
+
+  if (fs::exists(legacy, ec)) {
+    if (fs::copy_file(legacy, db, fs::copy_options::overwrite_existing, ec) && !ec) {
+      fs::remove(legacy, ec);
+      fs::remove(rootDir_ + kLegacyBackupFile, ec);
+    }
+  }
+
+  if (!fs::exists(db, ec)) {
+    CreateNewDatabase();
+    return;
+  }
+
+  ec.clear();
+  if (!fs::copy_file(db, rootDir_ + kBackupFile, fs::copy_options::overwrite_existing, ec) || ec)
+    Show(DlgKind::Warning, kCaptionWarning,
+         {{"Nepodarilosevy", QStringLiteral("Nepodařilo se vytvořit zálohu souboru Cinedex.xml !")}});
+
+  const bool loaded = store_.LoadFromFile(db);
+  if (!loaded) {
+    loadFailed_ = true;
+    // The backup is replaced at every start, so a damaged file gets a copy of
+    // its own before a save can replace it with the part that was read.
+    KeepDamagedCopy();
+  } else {
+    // A fragment is not migrated: the migration writes the file.
+    MigrateDatabase();
+  }
+
+  bool settingsFailed = false;
+  try {
+    host_.ApplyMainSettings(store_);
+  } catch (const std::exception&) {
+    settingsFailed = true;
+  }
+  if (!loaded || settingsFailed)
+    Show(DlgKind::Error, kCaptionError,
+         {{"Fatalnichyba", QStringLiteral("Fatální chyba - nevalidní XML soubor")}});
+}
+
+void CatalogueDatabase::KeepDamagedCopy() {
+  std::error_code ec;
+  std::string target = rootDir_ + kDamagedFile;
+  for (int n = 2; fs::exists(target, ec) && n < 1000; ++n)
+    target = rootDir_ + "Cinedex.damaged-" + std::to_string(n) + ".xml";
+  if (fs::copy_file(DatabasePath(), target, fs::copy_options::none, ec) && !ec) damagedCopy_ = target;
+}
+
+void CatalogueDatabase::CreateNewDatabase() {
+  store_.Clear();
+  store_.SetDefaultHeader();
+  store_.OpenSection("root");
+  store_.OpenSection("main");
+  store_.SetCurrentValue("DBversion", kCurrentDbVersion);
+  store_.CloseAllSections();
+  SaveDatabase();
+}
+
+void CatalogueDatabase::MigrateDatabase() {
+  const std::string version = Trimmed(RecordValue(MainSection(store_), "DBversion"));
+  if (version.empty()) {
+    ConvertUtf8File();
+    if (TDtNode* main = MainOrNew(store_)) store_.SetValue(main, "DBversion", "1");
+    WriteFile();
+  } else if (version == "2") {
+    TDtNode* root = store_.Root();
+    TDtNode* columns = FindSection(root, "columns");
+    std::string widths = RecordValue(columns, "widths");
+    for (char& c : widths)
+      if (c == ',') c = '|';
+    if (!columns) columns = store_.AddSection(root, "columns");
+    if (columns) {
+      store_.SetValue(columns, "widths", widths);
+      store_.SetNodeName(columns, "Filter");
+    }
+    if (TDtNode* main = MainOrNew(store_)) store_.SetValue(main, "DBversion", "3");
+    WriteFile();
+    return;
+  } else if (version != "1") {
+    return;
+  }
+  for (TDtNode* medium : MediaOf(store_)) store_.SetValue(medium, "guid", NewGuid());
+  if (TDtNode* main = MainOrNew(store_)) store_.SetValue(main, "DBversion", "2");
+  WriteFile();
+}
+
+void CatalogueDatabase::ConvertUtf8File() {
+  const std::string db = DatabasePath();
+  store_.CloseAllSections();
+  store_.Clear();
+  std::string bytes;
+  // Bytes that are not UTF-8 are already in the code page; converting them
+  // would turn every accented letter into "?".
+  if (ReadWholeFile(db, bytes) && IsUtf8(bytes)) {
+    const std::string converted = Utf8ToCp1250(bytes);
+    try {
+      TReplaceStream out(db);
+      if (out.Write(converted.data(), converted.size())) out.Commit();
+      out.Close();
+    } catch (const std::exception&) {
+      // The file stays as it was; it is read again below either way.
+    }
+  }
+  store_.LoadFromFile(db);
+  // The declaration must not keep naming UTF-8 over Windows-1250 bytes.
+  if (MentionsUtf8(store_.Header)) store_.SetDefaultHeader();
+}
+
+bool CatalogueDatabase::SaveDatabase() {
+  host_.StoreMainSettings(store_);
+  host_.SaveLookupLists(store_);
+  return WriteFile();
+}
+
+bool CatalogueDatabase::WriteFile() {
+  store_.CloseAllSections();
+  std::string error;
+  try {
+    if (store_.SaveToFile(DatabasePath())) return true;
+    error = LastError;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  // The message points the user at this file, so it says what went wrong.
+  std::ofstream(rootDir_ + kSaveErrorFile, std::ios::binary | std::ios::trunc) << error << "\r\n";
+  Show(DlgKind::Error, kCaptionError,
+       {{"Fatalnichyba0", QStringLiteral("Fatální chyba - nelze uložit XML soubor")},
+        {"VizErrorxmltx", QStringLiteral("Viz Error.xml.txt v ROOTu programu")}});
+  return false;
+}

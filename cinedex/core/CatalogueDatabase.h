@@ -1,0 +1,55 @@
+#pragma once
+// The catalogue database file: take-over of the legacy file, the backup copy,
+// loading, the one-step-per-start migration, saving, and a new database.
+
+#include "CatalogueHost.h"
+#include "XmlDsq4.h"
+
+#include <functional>
+#include <string>
+
+inline constexpr const char* kDatabaseFile = "Cinedex.xml";
+inline constexpr const char* kBackupFile = "Cinedex.bak";
+inline constexpr const char* kLegacyFile = "Kartoteka.xml";
+inline constexpr const char* kLegacyBackupFile = "Kartoteka.bak";
+// Where a database that did not parse is kept before anything can overwrite it.
+inline constexpr const char* kDamagedFile = "Cinedex.damaged.xml";
+inline constexpr const char* kSaveErrorFile = "Error.xml.txt";
+
+class CatalogueDatabase {
+ public:
+  // rootDir ends with "/".
+  CatalogueDatabase(TDtStorage& store, std::string rootDir, CatalogueHost& host);
+
+  void LoadDatabase();
+  // Upgrades the loaded database by one step at most (two for an unversioned file).
+  void MigrateDatabase();
+  // Stores settings and lookup lists, closes open sections, writes the file.
+  // False when the file could not be written (the user has been told).
+  bool SaveDatabase();
+
+  // GUIDs for media upgraded to version 2; replaceable for tests.
+  std::function<std::string()> NewGuid;
+
+  std::string DatabasePath() const { return rootDir_ + kDatabaseFile; }
+  // True when the last load did not parse the whole file.
+  bool LoadFailed() const { return loadFailed_; }
+  // The copy of a damaged database, empty when none was needed.
+  const std::string& DamagedCopy() const { return damagedCopy_; }
+
+ private:
+  void CreateNewDatabase();
+  bool WriteFile();
+  void ConvertUtf8File();
+  void KeepDamagedCopy();
+  void Show(DlgKind kind, TextKey caption, std::vector<TextKey> lines);
+
+  TDtStorage& store_;
+  std::string rootDir_;
+  CatalogueHost& host_;
+  bool loadFailed_ = false;
+  std::string damagedCopy_;
+};
+
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case, 38 characters.
+std::string CreateGuidText();
