@@ -1,0 +1,31 @@
+// libFuzzer entry: any bytes through the reader, then whatever tree it left
+// (complete or partial) through the writer and back through the reader.
+// Sanitizers catch faults; a failure without a message, or a written
+// document that no longer parses (a saved file that cannot be loaded), aborts.
+
+#include "XmlDsq4.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    TDtStorage storage;
+    if (!storage.ParseBuffer(input, XmlSyntax, nullptr) && LastError.empty()) {
+        std::fprintf(stderr, "parse failed without a message\n");
+        std::abort();
+    }
+    std::string written = storage.SaveToString(XmlWriter);
+    if (written.empty())
+        return 0;
+    TDtStorage again;
+    if (!again.ParseBuffer(written, XmlSyntax, nullptr)) {
+        std::fprintf(stderr, "written document does not parse: %s at %zu\n", LastError.c_str(),
+                     LastErrorPos);
+        std::abort();
+    }
+    return 0;
+}
