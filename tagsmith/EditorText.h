@@ -1,0 +1,37 @@
+#pragma once
+// The bytes of a file held in a QTextDocument, so that opening and saving an
+// unchanged file gives the same bytes. The document shows the bytes as
+// Windows-1250; it stores only abstract line breaks, so the line ends (CR LF,
+// LF or CR, mixed if need be) are kept beside it, per block.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QTextDocument;
+
+// A text cut at its line ends: ends[i] follows lines[i]; the last line has
+// no end (it is empty when the text ends with a line end).
+struct SplitLines {
+  std::vector<std::string_view> lines;
+  std::vector<std::string_view> ends;
+};
+SplitLines SplitAtLineEnds(std::string_view bytes);
+
+class EditorText {
+ public:
+  explicit EditorText(QTextDocument* document) : document_(document) {}
+
+  // Replaces the whole text. Undoable keeps the document's undo history
+  // (a conversion can be undone); otherwise the history starts afresh.
+  void setBytes(std::string_view bytes, bool undoable = false);
+  std::string bytes() const;
+
+  // The line end of lines the user adds: the file's first one, CR LF for a
+  // new text.
+  const std::string& defaultLineEnd() const { return defaultEnd_; }
+
+ private:
+  QTextDocument* document_;
+  std::string defaultEnd_ = "\r\n";
+};

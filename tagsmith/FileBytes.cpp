@@ -1,0 +1,40 @@
+#include "FileBytes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <unistd.h>
+
+ReadResult ReadFileBytes(const QString& path) {
+  ReadResult result;
+  QFileInfo info(path);
+  result.exists = info.exists() && !info.isDir();
+  if (!result.exists) return result;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.error = QStringLiteral("Soubor %1 nelze otevřít: %2").arg(path, file.errorString());
+    return result;
+  }
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    result.error = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(path, file.errorString());
+    return result;
+  }
+  result.bytes = data.toStdString();
+  return result;
+}
+
+QString WriteFileBytes(const QString& path, std::string_view bytes) {
+  QSaveFile file(path);
+  const auto fail = [&] {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, why);
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail();
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    return fail();
+  if (!file.flush() || ::fsync(file.handle()) != 0) return fail();
+  if (!file.commit()) return QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, file.errorString());
+  return {};
+}

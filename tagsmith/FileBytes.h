@@ -1,0 +1,20 @@
+#pragma once
+// A file read or written whole, as bytes. Errors come back as text for the
+// user.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ReadResult {
+  bool exists = false;           // false: the file is not there (no error shown)
+  std::optional<std::string> bytes;
+  QString error;                 // set when it exists but could not be read
+};
+ReadResult ReadFileBytes(const QString& path);
+
+// Writes a temporary file beside the target, flushes it to disk and renames
+// it over the target, so a failed write never leaves a half file. Returns an
+// empty text on success.
+QString WriteFileBytes(const QString& path, std::string_view bytes);
