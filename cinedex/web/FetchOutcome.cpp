@@ -24,6 +24,7 @@ int CodeOfCurl(int curlCode, long sslVerifyResult) {
     case CURLE_COULDNT_CONNECT:
       return WEB_ERROR_CANNOT_CONNECT;
     case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
     case CURLE_SEND_ERROR:
       return WEB_ERROR_CONNECTION_ABORTED;
     case CURLE_RECV_ERROR:

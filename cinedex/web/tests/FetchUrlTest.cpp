@@ -7,6 +7,7 @@
 
 #include "FetchTestSupport.h"
 #include "FetchUrl.h"
+#include "TestTlsServer.h"
 
 namespace {
 
@@ -262,6 +263,22 @@ TEST_F(FetchUrlTest, FailuresBeforeAnyResponse) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
+TEST_F(FetchUrlTest, CookiesSetAlongARedirectGoNoFurtherThanTheCall) {
+  server.On("/login", [](TestHttpServer&, int socket, const std::string&) {
+    TestHttpServer::SendAll(socket, "HTTP/1.1 302 Found\r\nSet-Cookie: session=42; Path=/\r\nLocation: /page\r\n"
+                                    "Content-Length: 0\r\n\r\n");
+  });
+  std::ostringstream stream;
+  const std::vector<std::string> cookies{"lang=cz"};
+  ASSERT_TRUE(FetchUrl(server.Url("/login"), "", &stream, false, nullptr, nullptr, nullptr, true, &cookies, nullptr));
+  const std::string followed = server.LastRequest("/page");
+  EXPECT_NE(followed.find("session=42"), std::string::npos) << followed;
+  EXPECT_NE(followed.find("lang=cz"), std::string::npos) << followed;
+
+  ASSERT_TRUE(FetchUrl(server.Url("/page"), "", &stream, false, nullptr, nullptr, nullptr, true, nullptr, nullptr));
+  EXPECT_EQ(server.LastRequest("/page").find("Cookie"), std::string::npos);
+}
+
 TEST_F(FetchUrlTest, FetchUrlToStreamDoesNotFollowRedirects) {
   std::ostringstream stream;
   EXPECT_TRUE(FetchUrlToStream(server.Url("/chunked"), stream, true));
@@ -281,6 +298,27 @@ TEST(GetHeaderValue, FindsTheNamedLine) {
   EXPECT_EQ(GetHeaderValue(headers, "Server"), "");
   EXPECT_EQ(GetHeaderValue("Location: /last", "Location"), "/last");
   EXPECT_EQ(GetHeaderValue("", "Location"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FetchUrlTls, UntrustedCertificateFailsWithAClearText) {
+  // Issued for the very address the client asks for, so only the trust check can fail.
+  TestTlsServer server("127.0.0.1");
+  ScratchDir dir;
+  const std::string target = dir.Path("cover.jpg");
+  WriteFile(target, "old picture");
+  TDownloadProgress progress;
+  EXPECT_FALSE(FetchUrl(server.Url("/cover.jpg"), target, nullptr, false, nullptr, &progress));
+  EXPECT_EQ(progress.ResultCode, -WEB_ERROR_INVALID_CA);
+  EXPECT_EQ(progress.ErrorText.rfind(WebErrorText(WEB_ERROR_INVALID_CA), 0), 0u) << progress.ErrorText;
+  EXPECT_NE(progress.ErrorText.find("certificate"), std::string::npos);
+  EXPECT_EQ(progress.StatusCode, 0);
+  EXPECT_EQ(server.Handshakes(), 0);
+  EXPECT_EQ(ReadFile(target), "old picture");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"cover.jpg"});
 }
 
 }  // namespace
