@@ -1,0 +1,167 @@
+// Parses the same generated catalogue with the store, pugixml and libxml2,
+// writes each tree back to memory, and prints times, heap per film and the
+// store/pugixml ratios.
+
+#include "CatalogueGenerator.h"
+#include "Engines.h"
+#include "HeapMeter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::size_t> kFilmCounts = {1000, 10000, 100000};
+
+template <class E>
+void BM_Parse(benchmark::State& state, const std::string* bytes)
+{
+    for (auto _ : state) {
+        typename E::Doc doc = E::Parse(*bytes);
+        benchmark::DoNotOptimize(doc.get());
+        // Tearing the tree down is not part of parsing.
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes->size()));
+}
+
+template <class E>
+void BM_Write(benchmark::State& state, const std::string* bytes)
+{
+    typename E::Doc doc = E::Parse(*bytes);
+    std::string out;
+    for (auto _ : state) {
+        std::string fresh;
+        benchmark::DoNotOptimize(E::Write(doc, fresh));
+        state.PauseTiming();
+        out.swap(fresh);
+        fresh = std::string();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+}
+
+// Heap held by a parsed tree, per film, with the input bytes already allocated.
+template <class E>
+double HeapPerFilm(const std::string& bytes, std::size_t films)
+{
+    std::size_t before = HeapInUse();
+    typename E::Doc doc = E::Parse(bytes);
+    std::size_t after = HeapInUse();
+    return after > before ? double(after - before) / double(films) : 0.0;
+}
+
+std::string Key(const char* op, const char* engine, std::size_t films)
+{
+    return std::string(op) + "/" + engine + "/" + std::to_string(films);
+}
+
+// Keeps each run's time so the ratios can be printed after the table.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> millis;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                millis[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                    benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+template <class E>
+void Register(const std::string& bytes, std::size_t films)
+{
+    benchmark::RegisterBenchmark(Key("parse", E::Name, films).c_str(), BM_Parse<E>, &bytes)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(Key("write", E::Name, films).c_str(), BM_Write<E>, &bytes)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void PrintRoundTrip(const std::string& bytes, std::size_t films)
+{
+    std::string out;
+    StoreEngine::Write(StoreEngine::Parse(bytes), out);
+    if (out == bytes) {
+        std::printf("store round trip, %zu films: identical bytes\n", films);
+        return;
+    }
+    std::size_t at = 0;
+    while (at < out.size() && at < bytes.size() && out[at] == bytes[at])
+        ++at;
+    std::printf("store round trip, %zu films: output differs from input at byte %zu\n", films, at);
+}
+
+std::string Ratio(const std::map<std::string, double>& t, const std::string& a, const std::string& b)
+{
+    auto i = t.find(a), j = t.find(b);
+    if (i == t.end() || j == t.end() || j->second <= 0)
+        return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", i->second / j->second);
+    return buf;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> files;
+    files.reserve(kFilmCounts.size());
+    for (std::size_t films : kFilmCounts)
+        files.push_back(GenerateCatalogue(films));
+
+    for (std::size_t i = 0; i < kFilmCounts.size(); ++i) {
+        std::printf("catalogue of %zu films: %zu bytes\n", kFilmCounts[i], files[i].size());
+        PrintRoundTrip(files[i], kFilmCounts[i]);
+    }
+
+    for (std::size_t i = 0; i < kFilmCounts.size(); ++i) {
+        Register<StoreEngine>(files[i], kFilmCounts[i]);
+        Register<PugiEngine>(files[i], kFilmCounts[i]);
+        Register<LibXmlEngine>(files[i], kFilmCounts[i]);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-8s %-8s %10s %10s %12s\n", "films", "parser", "parse ms", "write ms", "heap B/film");
+    for (std::size_t i = 0; i < kFilmCounts.size(); ++i) {
+        std::size_t films = kFilmCounts[i];
+        auto row = [&](const char* name, double heap) {
+            auto ms = [&](const char* op) {
+                auto it = reporter.millis.find(Key(op, name, films));
+                char buf[32] = "-";  // filtered out
+                if (it != reporter.millis.end())
+                    std::snprintf(buf, sizeof buf, "%.2f", it->second);
+                return std::string(buf);
+            };
+            std::printf("%-8zu %-8s %10s %10s %12.0f\n", films, name, ms("parse").c_str(), ms("write").c_str(),
+                        heap);
+        };
+        double heapStore = HeapPerFilm<StoreEngine>(files[i], films);
+        double heapPugi = HeapPerFilm<PugiEngine>(files[i], films);
+        double heapLibXml = HeapPerFilm<LibXmlEngine>(files[i], films);
+        row(StoreEngine::Name, heapStore);
+        row(PugiEngine::Name, heapPugi);
+        row(LibXmlEngine::Name, heapLibXml);
+        std::printf("%-8zu store/pugixml: parse %s, write %s, heap %.2f\n", films,
+                    Ratio(reporter.millis, Key("parse", "store", films), Key("parse", "pugixml", films)).c_str(),
+                    Ratio(reporter.millis, Key("write", "store", films), Key("write", "pugixml", films)).c_str(),
+                    heapPugi > 0 ? heapStore / heapPugi : 0.0);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
