@@ -172,7 +172,8 @@ void PutOneLine(TOutput& out, const TDtNode* c, int level) {
   Indent(out, level);
   PutStartTag(out, c);
   out.Put('>');
-  if (c->Flags & nfCData) {
+  // A text holding "]]>" cannot stand in CDATA; it is escaped instead.
+  if ((c->Flags & nfCData) && c->Value().find("]]>") == std::string_view::npos) {
     out.Put("<![CDATA[", 9);
     out.Put(c->Value());
     out.Put("]]>", 3);
