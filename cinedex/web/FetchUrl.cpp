@@ -226,78 +226,75 @@ TOutcome PlaceFile(TTransfer& t) {
   return {true, 200, {}};
 }
 
-TOutcome RunTransfer(const std::string& url, TTransfer& t, bool noCache, const TClientCertificate* clientCertificate,
-                     bool allowRedirect, const std::vector<std::string>* cookies, const TCredentials* credentials,
-                     const TFetchLimits& limits) {
-  TUrlParts parts;
-  if (!ParseUrl(url, parts)) return Failure(0, "The address \"" + url + "\" names no host.");
-  if (parts.Port == 0) {
-    return Failure(-WEB_ERROR_CANNOT_CONNECT, WebErrorText(WEB_ERROR_CANNOT_CONNECT) + " (no port to connect to)");
-  }
-  InitCurlOnce();
-  TCurlHandle curl(curl_easy_init());
-  if (!curl) return Failure(0, "The HTTP client cannot open a session.");
-  t.curl = curl.get();
+struct TFetchOptions {
+  bool noCache;
+  const TClientCertificate* clientCertificate;
+  bool allowRedirect;
+  const std::vector<std::string>* cookies;
+  const TCredentials* credentials;
+  const TFetchLimits& limits;
+};
 
-  const bool secure = EqualsIgnoreCase(std::string_view(parts.Scheme).substr(0, 5), "https");
-  const std::string target = std::string(secure ? "https://" : "http://") + parts.Host + ":" +
-                             std::to_string(parts.Port) + EscapeUnsafeBytes(parts.Path + parts.Extra);
-
-  std::vector<const char*> headerLines{kAcceptTypes};
-  if (noCache) {
-    // Ask every cache on the way for a fresh copy.
-    headerLines.push_back("Cache-Control: no-cache");
-    headerLines.push_back("Pragma: no-cache");
-  }
-  TCurlHeaders headers;
-  for (const char* line : headerLines) {
-    curl_slist* grown = curl_slist_append(headers.get(), line);
-    if (!grown) return Failure(-4, WebErrorText(WEB_ERROR_OUT_OF_MEMORY));
-    headers.release();
-    headers.reset(grown);
-  }
-
-  std::string cookieText;
-  if (cookies) {
-    for (const std::string& cookie : *cookies) cookieText += (cookieText.empty() ? "" : ";") + cookie;
-  }
+// Everything libcurl points into lives as long as the handle; the handle is
+// declared last so it is cleaned up first.
+struct TRequest {
   char errorBuffer[CURL_ERROR_SIZE] = "";
+  std::string target;
+  std::string cookieText;
+  TCurlHeaders headers;
+  TCurlHandle curl;
+};
 
-  CURL* c = curl.get();
+bool AddHeaderLine(TRequest& r, const char* line) {
+  curl_slist* grown = curl_slist_append(r.headers.get(), line);
+  if (!grown) return false;
+  r.headers.release();
+  r.headers.reset(grown);
+  return true;
+}
+
+CURLcode Configure(TRequest& r, TTransfer& t, const TUrlParts& parts, bool secure, const TFetchOptions& o) {
+  CURL* c = r.curl.get();
   CURLcode set = CURLE_OK;
   const auto option = [&](CURLoption what, auto value) {
     if (set == CURLE_OK) set = curl_easy_setopt(c, what, value);
   };
-  option(CURLOPT_URL, target.c_str());
-  option(CURLOPT_ERRORBUFFER, errorBuffer);
+  r.target = std::string(secure ? "https://" : "http://") + parts.Host + ":" + std::to_string(parts.Port) +
+             EscapeUnsafeBytes(parts.Path + parts.Extra);
+  option(CURLOPT_URL, r.target.c_str());
+  option(CURLOPT_ERRORBUFFER, r.errorBuffer);
   option(CURLOPT_NOSIGNAL, 1L);
   option(CURLOPT_PROTOCOLS_STR, "http,https");
   option(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   option(CURLOPT_USERAGENT, kFetchAgent.data());
-  option(CURLOPT_HTTPHEADER, headers.get());
+  option(CURLOPT_HTTPHEADER, r.headers.get());
   option(CURLOPT_BUFFERSIZE, static_cast<long>(kBlockSize));
-  option(CURLOPT_FOLLOWLOCATION, allowRedirect ? 1L : 0L);
-  if (allowRedirect) {
+  option(CURLOPT_FOLLOWLOCATION, o.allowRedirect ? 1L : 0L);
+  if (o.allowRedirect) {
     option(CURLOPT_MAXREDIRS, kMaxRedirects);
     option(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     option(CURLOPT_COOKIEFILE, "");  // cookies set along a redirect chain go with it, and no further
   }
-  if (!cookieText.empty()) option(CURLOPT_COOKIE, cookieText.c_str());
-  if (credentials && !credentials->UserName.empty() && !credentials->Password.empty()) {
+  if (o.cookies) {
+    for (const std::string& cookie : *o.cookies) r.cookieText += (r.cookieText.empty() ? "" : ";") + cookie;
+    if (!r.cookieText.empty()) option(CURLOPT_COOKIE, r.cookieText.c_str());
+  }
+  if (o.credentials && !o.credentials->UserName.empty() && !o.credentials->Password.empty()) {
     option(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-    option(CURLOPT_USERNAME, credentials->UserName.c_str());
-    option(CURLOPT_PASSWORD, credentials->Password.c_str());
+    option(CURLOPT_USERNAME, o.credentials->UserName.c_str());
+    option(CURLOPT_PASSWORD, o.credentials->Password.c_str());
   }
   option(CURLOPT_SSL_VERIFYPEER, 1L);
   option(CURLOPT_SSL_VERIFYHOST, 2L);
-  if (secure && clientCertificate) {
-    option(CURLOPT_SSLCERT, clientCertificate->CertificateFile.c_str());
-    if (!clientCertificate->KeyFile.empty()) option(CURLOPT_SSLKEY, clientCertificate->KeyFile.c_str());
-    if (!clientCertificate->KeyPassword.empty()) option(CURLOPT_KEYPASSWD, clientCertificate->KeyPassword.c_str());
+  if (secure && o.clientCertificate) {
+    const TClientCertificate& cert = *o.clientCertificate;
+    option(CURLOPT_SSLCERT, cert.CertificateFile.c_str());
+    if (!cert.KeyFile.empty()) option(CURLOPT_SSLKEY, cert.KeyFile.c_str());
+    if (!cert.KeyPassword.empty()) option(CURLOPT_KEYPASSWD, cert.KeyPassword.c_str());
   }
-  option(CURLOPT_CONNECTTIMEOUT, limits.ConnectTimeoutSeconds);
-  option(CURLOPT_LOW_SPEED_TIME, limits.LowSpeedSeconds);
-  option(CURLOPT_LOW_SPEED_LIMIT, limits.LowSpeedBytesPerSecond);
+  option(CURLOPT_CONNECTTIMEOUT, o.limits.ConnectTimeoutSeconds);
+  option(CURLOPT_LOW_SPEED_TIME, o.limits.LowSpeedSeconds);
+  option(CURLOPT_LOW_SPEED_LIMIT, o.limits.LowSpeedBytesPerSecond);
   option(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   option(CURLOPT_HEADERFUNCTION, OnHeaderLine);
   option(CURLOPT_HEADERDATA, &t);
@@ -306,19 +303,24 @@ TOutcome RunTransfer(const std::string& url, TTransfer& t, bool noCache, const T
   option(CURLOPT_XFERINFOFUNCTION, OnTransferTick);
   option(CURLOPT_XFERINFODATA, &t);
   option(CURLOPT_NOPROGRESS, 0L);
-  if (set != CURLE_OK) return Failure(-4, WebErrorText(WEB_ERROR_INTERNAL) + " (" + curl_easy_strerror(set) + ")");
+  return set;
+}
 
-  const CURLcode result = curl_easy_perform(c);
-  if (t.callbackException) std::rethrow_exception(t.callbackException);
+TFetchFailure CurlFailure(TRequest& r, CURLcode result) {
+  long verifyResult = 0;
+  curl_easy_getinfo(r.curl.get(), CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+  return DescribeCurlFailure(result, verifyResult, r.errorBuffer);
+}
 
+// Turns what the transfer left behind into the outcome, and puts a file
+// target in place.
+TOutcome Conclude(TRequest& r, TTransfer& t, CURLcode result) {
   long redirects = 0;
-  curl_easy_getinfo(c, CURLINFO_REDIRECT_COUNT, &redirects);
+  curl_easy_getinfo(r.curl.get(), CURLINFO_REDIRECT_COUNT, &redirects);
   if (t.completeResponses <= redirects) {
     // The last request got no complete answer.
     if (t.cancelled) return Cancelled();
-    long verifyResult = 0;
-    curl_easy_getinfo(c, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
-    const TFetchFailure failure = DescribeCurlFailure(result, verifyResult, errorBuffer);
+    const TFetchFailure failure = CurlFailure(r, result);
     if (failure.Code == WEB_ERROR_INVALID_SERVER_RESPONSE) return Failure(-failure.Code, failure.Text + "\r\n" + t.headers);
     return Failure(-failure.Code, failure.Text);
   }
@@ -330,11 +332,7 @@ TOutcome RunTransfer(const std::string& url, TTransfer& t, bool noCache, const T
   if (t.status != 200) return Failure(static_cast<int>(t.status), {});
   if (t.cancelled) return Cancelled();
   if (!t.bodyError.empty()) return Failure(200, t.bodyError);
-  if (result != CURLE_OK) {
-    long verifyResult = 0;
-    curl_easy_getinfo(c, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
-    return Failure(200, "The body did not arrive whole: " + DescribeCurlFailure(result, verifyResult, errorBuffer).Text);
-  }
+  if (result != CURLE_OK) return Failure(200, "The body did not arrive whole: " + CurlFailure(r, result).Text);
   if (!t.bodyStarted && !t.BeginBody()) return Failure(200, t.bodyError);
   if (t.stream) {
     t.stream->flush();
@@ -342,6 +340,34 @@ TOutcome RunTransfer(const std::string& url, TTransfer& t, bool noCache, const T
     return {true, 200, {}};
   }
   return PlaceFile(t);
+}
+
+TOutcome RunTransfer(const std::string& url, TTransfer& t, const TFetchOptions& options) {
+  TUrlParts parts;
+  if (!ParseUrl(url, parts)) return Failure(0, "The address \"" + url + "\" names no host.");
+  if (parts.Port == 0) {
+    return Failure(-WEB_ERROR_CANNOT_CONNECT, WebErrorText(WEB_ERROR_CANNOT_CONNECT) + " (no port to connect to)");
+  }
+  InitCurlOnce();
+  TRequest request;
+  request.curl.reset(curl_easy_init());
+  if (!request.curl) return Failure(0, "The HTTP client cannot open a session.");
+  t.curl = request.curl.get();
+
+  bool built = AddHeaderLine(request, kAcceptTypes);
+  if (options.noCache) {
+    // Ask every cache on the way for a fresh copy.
+    built = built && AddHeaderLine(request, "Cache-Control: no-cache") && AddHeaderLine(request, "Pragma: no-cache");
+  }
+  if (!built) return Failure(-4, WebErrorText(WEB_ERROR_OUT_OF_MEMORY));
+
+  const bool secure = EqualsIgnoreCase(std::string_view(parts.Scheme).substr(0, 5), "https");
+  if (const CURLcode set = Configure(request, t, parts, secure, options); set != CURLE_OK) {
+    return Failure(-4, WebErrorText(WEB_ERROR_INTERNAL) + " (" + curl_easy_strerror(set) + ")");
+  }
+  const CURLcode result = curl_easy_perform(request.curl.get());
+  if (t.callbackException) std::rethrow_exception(t.callbackException);
+  return Conclude(request, t, result);
 }
 
 }  // namespace
@@ -364,7 +390,7 @@ bool FetchUrl(const std::string& url, const std::string& fileName, std::ostream*
   transfer.stream = stream;
   transfer.fileName = fileName;
   const TOutcome outcome =
-      RunTransfer(url, transfer, noCache, clientCertificate, allowRedirect, cookies, credentials, limits);
+      RunTransfer(url, transfer, {noCache, clientCertificate, allowRedirect, cookies, credentials, limits});
   if (progress) {
     progress->ResultCode = outcome.resultCode;
     progress->ErrorText = outcome.errorText;
