@@ -1,6 +1,7 @@
 #include "FetchUrl.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -207,7 +208,12 @@ TOutcome PlaceFile(TTransfer& t) {
     return Failure(200, "Cannot write \"" + temp + "\": " + std::strerror(errno));
   }
   std::string backup;
-  if (::access(t.fileName.c_str(), F_OK) == 0) {
+  struct stat existing {};
+  if (::stat(t.fileName.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) {
+      t.DropTempFile();
+      return Failure(200, "Cannot replace \"" + t.fileName + "\": it is a folder.");
+    }
     backup = FreeBackupName(t.fileName);
     if (std::rename(t.fileName.c_str(), backup.c_str()) != 0) {
       const int error = errno;

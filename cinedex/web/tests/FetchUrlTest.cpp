@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <sstream>
@@ -237,7 +238,7 @@ TEST_F(FetchUrlTest, ExistingBackupNamesAreSkippedAndTheNewBackupRemoved) {
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.jpg", "a~bak0.jpg"}));
 }
 
-TEST_F(FetchUrlTest, FailuresBeforeAnyResponse) {
+TEST_F(FetchUrlTest, FailuresCarryTheirCodeAndAText) {
   struct Case {
     std::string url;
     std::string file;
@@ -252,7 +253,9 @@ TEST_F(FetchUrlTest, FailuresBeforeAnyResponse) {
       // A 200 with nowhere to put it.
       {server.Url("/page"), "", 200, "There is neither"},
       {server.Url("/page"), dir.Path("no/such/folder/a.jpg"), 200, "Cannot create"},
+      {server.Url("/page"), dir.Path("folder"), 200, "Cannot replace"},
   };
+  ASSERT_EQ(::mkdir(dir.Path("folder").c_str(), 0700), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     TDownloadProgress progress;
@@ -260,7 +263,7 @@ TEST_F(FetchUrlTest, FailuresBeforeAnyResponse) {
     EXPECT_EQ(progress.ResultCode, c.resultCode);
     EXPECT_EQ(progress.ErrorText.substr(0, c.errorStart.size()), c.errorStart) << progress.ErrorText;
   }
-  EXPECT_TRUE(dir.Names().empty());
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"folder"});
 }
 
 TEST_F(FetchUrlTest, CookiesSetAlongARedirectGoNoFurtherThanTheCall) {
