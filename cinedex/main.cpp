@@ -1,0 +1,56 @@
+// Cinedex: the film catalogue.
+
+#include "RootDir.h"
+#include "uMainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+bool FolderWritable(const std::string& dir) {
+  const QFileInfo info(QString::fromStdString(dir));
+  return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Cinedex"));
+  QApplication::setOrganizationName(QStringLiteral("Korvex"));
+
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  RootDirChoice choice;
+  choice.dataDirArgument = DataDirArgument(arguments);
+  if (const QByteArray home = qgetenv("CINEDEX_HOME"); !home.isEmpty()) choice.homeVariable = home.toStdString();
+  choice.programDir = QCoreApplication::applicationDirPath().toStdString();
+  choice.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  choice.isWritable = FolderWritable;
+  const std::string root = ChooseRootDir(choice);
+  QDir().mkpath(QString::fromStdString(root));
+  SetRootDir(root);
+
+  // The program's own parameters, without the data folder option.
+  QStringList parameters;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--data-dir") {
+      ++i;
+      continue;
+    }
+    if (arguments[i].rfind("--data-dir=", 0) == 0) continue;
+    parameters << QString::fromLocal8Bit(arguments[i].c_str());
+  }
+
+  MainFormOptions options;
+  options.rootDir = root;
+  options.parameters = parameters;
+  options.version = QStringLiteral(SUITE_VERSION);
+  TfMainForm form(std::move(options));
+  form.InitializeCatalogue();
+  form.show();
+  return app.exec();
+}

@@ -1,0 +1,112 @@
+#include "BrowserItems.h"
+
+#include "CatalogueRecords.h"
+#include "MediaBrowser.h"
+#include "MediaImages.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+const QCollator& CaseBlindCollator() {
+  static const QCollator collator = [] {
+    QCollator c;
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return collator;
+}
+
+QPixmap FilmIconPixmap() {
+  // White is the icon's transparent colour.
+  static const QPixmap pm = [] {
+    QImage img = FilmIconImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (img.pixel(x, y) == qRgb(255, 255, 255)) img.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QPixmap::fromImage(img);
+  }();
+  return pm;
+}
+
+}  // namespace
+
+bool MediumItem::operator<(const QTreeWidgetItem& other) const {
+  return QString::localeAwareCompare(text(0), other.text(0)) < 0;
+}
+
+bool FilmItem::operator<(const QListWidgetItem& other) const {
+  return CaseBlindCollator().compare(text(), other.text()) < 0;
+}
+
+MediumNameDelegate::MediumNameDelegate(Commit commit, std::function<void(bool)> editing, QObject* parent)
+    : QStyledItemDelegate(parent), commit_(std::move(commit)), editing_(std::move(editing)) {}
+
+void MediumNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  const bool selected = opt.state & QStyle::State_Selected;
+  opt.font.setBold(selected);
+  const int frame = index.data(selected ? SelectedImageRole : ImageRole).toInt();
+  const auto& frames = ilRotateCD();
+  if (frame >= 0 && frame < int(frames.size())) {
+    opt.icon = frames[size_t(frame)];
+    opt.features |= QStyleOptionViewItem::HasDecoration;
+  }
+  const QWidget* w = opt.widget;
+  (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+}
+
+QWidget* MediumNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const {
+  if (editing_) editing_(true);
+  return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void MediumNameDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
+  auto* edit = qobject_cast<QLineEdit*>(editor);
+  if (!edit) return;
+  if (commit_(index, edit->text())) model->setData(index, edit->text(), Qt::EditRole);
+}
+
+void MediumNameDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  QStyledItemDelegate::destroyEditor(editor, index);
+  if (editing_) editing_(false);
+}
+
+int FilmItemDelegate::RowHeight(const QFont& font) {
+  // 13 pixels as designed, or more when the font needs it.
+  return std::max(13, QFontMetrics(font).height() + 2);
+}
+
+QSize FilmItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+  return {option.rect.width(), RowHeight(option.font)};
+}
+
+void FilmItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  const QRect r = option.rect;
+  const int h = r.height();
+  const auto* film = reinterpret_cast<const TDtNode*>(index.data(RecordRole).value<quintptr>());
+  QFont font = option.font;
+  // A num that is not a number draws the film as on one disc.
+  if (film && RecordInt(film, "num", 1) > 1) font.setBold(true);
+  const bool selected = option.state & QStyle::State_Selected;
+  painter->save();
+  painter->fillRect(r, selected ? option.palette.highlight() : option.palette.base());
+  const QRect iconBox(r.left() + 1, r.top() + 1, h - 2, h - 2);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawPixmap(iconBox, FilmIconPixmap());
+  QRect textBox = r;
+  textBox.setLeft(r.left() + (h - 1) + 5);
+  painter->setFont(font);
+  painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+  painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+  painter->restore();
+}

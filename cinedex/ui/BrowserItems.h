@@ -1,0 +1,49 @@
+#pragma once
+// Items and painters of the media tree and the film list.
+
+#include <QListWidgetItem>
+#include <QStyledItemDelegate>
+#include <QTreeWidgetItem>
+#include <functional>
+
+// Tree nodes sort by the locale's string order, as the platform sorts them.
+class MediumItem : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  bool operator<(const QTreeWidgetItem& other) const override;
+};
+
+// Film items sort by the locale's order without regard to case.
+class FilmItem : public QListWidgetItem {
+ public:
+  using QListWidgetItem::QListWidgetItem;
+  bool operator<(const QListWidgetItem& other) const override;
+};
+
+// Draws the selected node bold and its turning frame; edits the name in place.
+class MediumNameDelegate : public QStyledItemDelegate {
+ public:
+  // Returns false when the new name is refused.
+  using Commit = std::function<bool(const QModelIndex&, const QString&)>;
+  MediumNameDelegate(Commit commit, std::function<void(bool)> editing, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+ private:
+  Commit commit_;
+  std::function<void(bool)> editing_;
+};
+
+// Film rows: the film icon in a square at the left, bold text for a film on
+// several discs.
+class FilmItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  static int RowHeight(const QFont& font);
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the browser and the main window need from the right half that shows
+// the selected film. The full editor implements the same interface.
+
+class QWidget;
+class TDtNode;
+class TDtStorage;
+
+class FilmDetailPart {
+ public:
+  virtual ~FilmDetailPart() = default;
+  virtual QWidget* Widget() = 0;  // pnlRight
+  // Shows `film` (nullptr: the list is empty, the editor is disabled).
+  virtual void LoadFilmDetail(TDtNode* film) = 0;
+  virtual void ClearFilmDetail() = 0;
+  virtual void EnableFilmDetail(bool on) = 0;
+  // Unsaved changes.
+  virtual bool IsDirty() const = 0;
+  // Writes the shown film and saves the database.
+  virtual void SaveFilm() = 0;
+  virtual void DiscardChanges() = 0;
+  virtual void LoadLookupLists(TDtStorage& store) = 0;
+  virtual void SaveLookupLists(TDtStorage& store) = 0;
+  // The "Roztahovat obrázky" setting.
+  virtual void SetStretchPictures(bool on) = 0;
+};

@@ -1,0 +1,378 @@
+#include "MediaBrowser.h"
+
+#include "BrowserItems.h"
+#include "CatalogueRecords.h"
+#include "DialogService.h"
+#include "FilmDetailPart.h"
+#include "MediaImages.h"
+#include "QtText.h"
+#include "Translate.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+TDtNode* RecordOf(const QVariant& v) { return reinterpret_cast<TDtNode*>(v.value<quintptr>()); }
+
+QVariant RecordVariant(const TDtNode* node) { return QVariant::fromValue(reinterpret_cast<quintptr>(node)); }
+
+QString Trimmed(const QString& s) {
+  // Blanks are every character up to the space, as the name rule counts them.
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b].unicode() <= ' ') ++b;
+  while (e > b && s[e - 1].unicode() <= ' ') --e;
+  return s.mid(b, e - b);
+}
+
+}  // namespace
+
+QString FormatCounts(QString format, std::initializer_list<int> numbers) {
+  qsizetype from = 0;
+  for (int n : numbers) {
+    const qsizetype at = format.indexOf(QStringLiteral("%d"), from);
+    if (at < 0) break;
+    const QString digits = QString::number(n);
+    format.replace(at, 2, digits);
+    from = at + digits.size();
+  }
+  return format;
+}
+
+MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* parent)
+    : QWidget(parent), store_(store), detail_(detail) {
+  setObjectName(QStringLiteral("pnlLeft"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+
+  pnlLeftTop = new QWidget(this);
+  pnlLeftTop->setObjectName(QStringLiteral("pnlLeftTop"));
+  auto* top = new QHBoxLayout(pnlLeftTop);
+  top->setContentsMargins(2, 2, 2, 2);
+  auto* findMedium = new QToolButton(pnlLeftTop);
+  findMedium->setObjectName(QStringLiteral("btnFindMedium"));
+  findMedium->setText(Translate("Hledatmedium", QStringLiteral("Hledat médium")));
+  findMedium->setToolTip(Translate("Hledatmediumtip", QStringLiteral("Hledat médium nebo film podle názvu")));
+  auto* findFilm = new QToolButton(pnlLeftTop);
+  findFilm->setObjectName(QStringLiteral("btnFindFilm"));
+  findFilm->setText(Translate("Hledatfilm", QStringLiteral("Hledat film")));
+  findFilm->setToolTip(Translate("Hledatfilmtip", QStringLiteral("Hledat film na vybraném médiu")));
+  top->addWidget(findMedium);
+  top->addWidget(findFilm);
+  top->addStretch(1);
+  layout->addWidget(pnlLeftTop);
+
+  auto* split = new QSplitter(Qt::Vertical, this);
+  auto* treeBox = new QWidget(split);
+  auto* treeLayout = new QVBoxLayout(treeBox);
+  treeLayout->setContentsMargins(0, 0, 0, 0);
+  treeLayout->setSpacing(0);
+  tvMedia = new QTreeWidget(treeBox);
+  tvMedia->setObjectName(QStringLiteral("tvMedia"));
+  tvMedia->setHeaderHidden(true);
+  tvMedia->setRootIsDecorated(false);
+  tvMedia->setIconSize(QSize(20, 20));
+  tvMedia->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  tvMedia->setItemDelegate(new MediumNameDelegate(
+      [this](const QModelIndex& index, const QString& text) {
+        tvMediaEdited(tvMedia->topLevelItem(index.row()), text);
+        return !Trimmed(text).isEmpty();
+      },
+      [this](bool on) {
+        renaming_ = on;
+        if (RenamingMedium) RenamingMedium(on);
+      },
+      tvMedia));
+  sbMedia = new QStatusBar(treeBox);
+  sbMedia->setObjectName(QStringLiteral("sbMedia"));
+  sbMedia->setSizeGripEnabled(false);
+  treeLayout->addWidget(tvMedia);
+  treeLayout->addWidget(sbMedia);
+
+  auto* listBox = new QWidget(split);
+  auto* listLayout = new QVBoxLayout(listBox);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->setSpacing(0);
+  lbxFilms = new QListWidget(listBox);
+  lbxFilms->setObjectName(QStringLiteral("lbxFilms"));
+  lbxFilms->setItemDelegate(new FilmItemDelegate(lbxFilms));
+  lbxFilms->setUniformItemSizes(true);
+  lbxFilms->setSortingEnabled(true);
+  sbFilms = new QStatusBar(listBox);
+  sbFilms->setObjectName(QStringLiteral("sbFilms"));
+  sbFilms->setSizeGripEnabled(false);
+  listLayout->addWidget(lbxFilms);
+  listLayout->addWidget(sbFilms);
+  split->addWidget(treeBox);
+  split->addWidget(listBox);
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 3);
+  layout->addWidget(split, 1);
+
+  // The incremental searches attach first; the key handlers installed after
+  // them take over their key-down hooks.
+  GenIncSearch = new TGenIncSearch(tvMedia, this);
+  GenIncSearch->CtrlReadOnly = true;
+  GenIncSearch->OnGenLocate = [this](const QString& text, TGenLocateOp op) {
+    return GenIncSearchGenLocate(text, op);
+  };
+  ListIncSearch = new TListIncSearch(lbxFilms, this);
+  ListIncSearch->OnListClick = [this] { lbxFilmsClick(); };
+  InstallKeyHandlers();
+
+  connect(findMedium, &QToolButton::clicked, this, [this] {
+    tvMedia->setFocus();
+    GenIncSearch->Open(QString());
+  });
+  connect(findFilm, &QToolButton::clicked, this, [this] {
+    lbxFilms->setFocus();
+    ListIncSearch->Open(QString());
+  });
+  connect(tvMedia, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
+    if (filling_ || now == before) return;
+    // tvMediaChanging: the detail editor may ask first; the change goes on.
+    Ask();
+    tvMediaChange();
+  });
+  connect(lbxFilms, &QListWidget::currentRowChanged, this, [this] {
+    if (filling_ || ListIncSearch->IsOpen()) return;
+    lbxFilmsClick();
+  });
+}
+
+void MediaBrowser::InstallKeyHandlers() {
+  GenIncSearch->ReplaceKeyDownHook();
+  ListIncSearch->ReplaceKeyDownHook();
+  tvMedia->installEventFilter(this);
+  lbxFilms->installEventFilter(this);
+  lbxFilms->viewport()->installEventFilter(this);
+}
+
+bool MediaBrowser::Ask() { return AskSaveChanges ? AskSaveChanges() : false; }
+
+bool MediaBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == tvMedia) return TreeKey(key);
+    if (watched == lbxFilms) return ListKey(key);
+  } else if (event->type() == QEvent::FocusIn && watched == lbxFilms) {
+    lbxFilmsEnter();
+  } else if (event->type() == QEvent::MouseButtonPress && watched == lbxFilms->viewport()) {
+    return lbxFilmsMouseDown();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool MediaBrowser::TreeKey(QKeyEvent* key) {
+  if (renaming_) return false;
+  switch (key->key()) {
+    case Qt::Key_Delete:
+      if (!acRemoveMedium) return false;
+      acRemoveMedium();
+      return true;
+    case Qt::Key_Right:
+      lbxFilms->setFocus();
+      return true;
+    default: return false;
+  }
+}
+
+bool MediaBrowser::ListKey(QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Delete:
+      if (!acRemoveFilm) return false;
+      acRemoveFilm();
+      return true;
+    case Qt::Key_Insert:
+      if (!acAddFilm) return false;
+      acAddFilm();
+      return true;
+    case Qt::Key_Left:
+      tvMedia->setFocus();
+      return true;
+    default: return false;
+  }
+}
+
+void MediaBrowser::lbxFilmsEnter() {
+  if (!Ask()) return;
+  const QPoint pos = lbxFilms->viewport()->mapFromGlobal(QCursor::pos());
+  rememberedRow_ = lbxFilms->indexAt(pos).row();
+  questionTime_.start();
+}
+
+bool MediaBrowser::lbxFilmsMouseDown() {
+  const bool asked = Ask();
+  const bool recentQuestion = questionTime_.isValid() && questionTime_.elapsed() <= 1999;
+  if (!asked && !recentQuestion) return false;
+  // The press answered a save question: it must not also pick another film.
+  questionTime_.invalidate();
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  lbxFilms->setFocus();
+  if (IndexWithin(rememberedRow_, lbxFilms->count())) {
+    filling_ = true;
+    lbxFilms->setCurrentRow(rememberedRow_);
+    filling_ = false;
+    lbxFilmsClick();
+  }
+  lbxFilms->viewport()->update();
+  return true;
+}
+
+void MediaBrowser::LoadMediaTree() {
+  const int remembered = SelectedMediumIndex();
+  filling_ = true;
+  tvMedia->clear();
+  tvMedia->setUpdatesEnabled(false);
+  QList<QTreeWidgetItem*> items;
+  for (TDtNode* medium : MediaOf(store_)) {
+    auto* item = new MediumItem;
+    item->setText(0, FromCp1250(MediumName(medium)));
+    item->setData(0, RecordRole, RecordVariant(medium));
+    const std::string type = RecordValue(medium, "type");
+    item->setData(0, ImageRole, MediumImageIndex(type));
+    item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    items.append(item);
+  }
+  tvMedia->addTopLevelItems(items);
+  tvMedia->sortItems(0, Qt::AscendingOrder);
+  tvMedia->setUpdatesEnabled(true);
+  filling_ = false;
+  if (remembered >= 0 && remembered < tvMedia->topLevelItemCount())
+    tvMedia->setCurrentItem(tvMedia->topLevelItem(remembered));
+}
+
+void MediaBrowser::tvMediaChange() {
+  filling_ = true;
+  lbxFilms->clear();
+  detail_.EnableFilmDetail(true);
+  if (TDtNode* medium = SelectedMedium()) {
+    if (MediumTypeShown) MediumTypeShown(RecordValue(medium, "type"));
+    lbxFilms->setUpdatesEnabled(false);
+    lbxFilms->setSortingEnabled(false);
+    for (TDtNode* film : FilmsOf(medium)) {
+      auto* item = new FilmItem(FromCp1250(FilmName(film)));
+      item->setData(RecordRole, RecordVariant(film));
+      lbxFilms->addItem(item);
+    }
+    lbxFilms->setSortingEnabled(true);
+    lbxFilms->sortItems();
+    lbxFilms->setUpdatesEnabled(true);
+  }
+  filling_ = false;
+  lbxFilmsClick();
+  ShowStatusTexts();
+}
+
+void MediaBrowser::lbxFilmsClick() {
+  if (lbxFilms->count() == 0) {
+    detail_.LoadFilmDetail(nullptr);
+    emit FilmShown(nullptr);
+    return;
+  }
+  if (lbxFilms->currentRow() < 0) {
+    filling_ = true;
+    lbxFilms->setCurrentRow(0);
+    filling_ = false;
+  }
+  TDtNode* film = SelectedFilm();
+  detail_.LoadFilmDetail(film);
+  emit FilmShown(film);
+}
+
+void MediaBrowser::ShowStatusTexts() {
+  const StatusCounts counts = CountCatalogue(store_);
+  sbMedia->showMessage(FormatCounts(Translate("CelkdCDd", QStringLiteral("Celk.: %d CD/%d DVD")),
+                                    {counts.cds, counts.dvds}));
+  sbFilms->showMessage(FormatCounts(
+      Translate("Filmunamediu", QStringLiteral("Filmů na mediu: %d / celkem: %d")),
+      {int(lbxFilms->count()), counts.films}));
+}
+
+bool MediaBrowser::GenIncSearchGenLocate(const QString& text, TGenLocateOp op) {
+  std::vector<std::string> texts;
+  std::vector<const TDtNode*> media;
+  for (int i = 0; i < tvMedia->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = tvMedia->topLevelItem(i);
+    texts.push_back(ToCp1250(item->text(0)));
+    media.push_back(RecordOf(item->data(0, RecordRole)));
+  }
+  const std::string search = ToCp1250(text);
+  const auto hit = LocateMedium(texts, media, SelectedMediumIndex(), search, op);
+  if (!hit) return false;
+  SelectMediumIndex(hit->node);
+  if (hit->byFilm) {
+    std::vector<std::string> listTexts;
+    for (int i = 0; i < lbxFilms->count(); ++i) listTexts.push_back(ToCp1250(lbxFilms->item(i)->text()));
+    const int row = FirstFilmMatch(listTexts, search);
+    if (row >= 0) {
+      SelectFilmIndex(row);
+      lbxFilmsClick();
+    }
+  }
+  return true;
+}
+
+void MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
+  if (!item) return;
+  if (Trimmed(text).isEmpty()) {
+    ShowMessage(this, DlgKind::Warning, Translate("Neplatnynazev", QStringLiteral("Neplatný název")), DlgOk,
+                Translate("Chyba", QStringLiteral("Chyba")));
+    return;
+  }
+  if (TDtNode* medium = RecordOf(item->data(0, RecordRole))) store_.SetValue(medium, "name", ToCp1250(text));
+}
+
+void MediaBrowser::RotateSelectedIcon() {
+  QTreeWidgetItem* item = tvMedia->currentItem();
+  if (!item || item->data(0, ImageRole).toInt() == 4) return;
+  item->setData(0, SelectedImageRole, NextRotateFrame(item->data(0, SelectedImageRole).toInt()));
+}
+
+void MediaBrowser::SetUpperToolbarVisible(bool visible) { pnlLeftTop->setVisible(visible); }
+
+bool MediaBrowser::UpperToolbarVisible() const { return !pnlLeftTop->isHidden(); }
+
+int MediaBrowser::MediaCount() const { return tvMedia->topLevelItemCount(); }
+
+int MediaBrowser::SelectedMediumIndex() const {
+  QTreeWidgetItem* item = tvMedia->currentItem();
+  return item ? tvMedia->indexOfTopLevelItem(item) : -1;
+}
+
+void MediaBrowser::SelectMediumIndex(int index) {
+  if (!IndexWithin(index, MediaCount())) return;
+  QTreeWidgetItem* item = tvMedia->topLevelItem(index);
+  if (tvMedia->currentItem() == item) return;
+  tvMedia->setCurrentItem(item);
+}
+
+int MediaBrowser::FilmCount() const { return lbxFilms->count(); }
+
+int MediaBrowser::SelectedFilmIndex() const { return lbxFilms->currentRow(); }
+
+void MediaBrowser::SelectFilmIndex(int index) {
+  if (!IndexWithin(index, FilmCount())) return;
+  filling_ = true;
+  lbxFilms->setCurrentRow(index);
+  filling_ = false;
+}
+
+TDtNode* MediaBrowser::SelectedMedium() const {
+  QTreeWidgetItem* item = tvMedia->currentItem();
+  return item ? RecordOf(item->data(0, RecordRole)) : nullptr;
+}
+
+TDtNode* MediaBrowser::SelectedFilm() const {
+  QListWidgetItem* item = lbxFilms->currentItem();
+  return item ? RecordOf(item->data(RecordRole)) : nullptr;
+}

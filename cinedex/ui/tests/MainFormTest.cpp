@@ -1,0 +1,379 @@
+#include "uMainForm.h"
+
+#include "CatalogueRecords.h"
+#include "DialogService.h"
+#include "FilmTitlePanel.h"
+#include "MediaImages.h"
+#include "QtText.h"
+#include "RootDir.h"
+#include "XmlUtil.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+}  // namespace
+
+QT_BEGIN_NAMESPACE
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }
+QT_END_NAMESPACE
+
+namespace {
+
+QApplication* App() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+  static int argc = 1;
+  static char name[] = "cinedex_ui_tests";
+  static char* argv[] = {name, nullptr};
+  return new QApplication(argc, argv);
+}
+
+// A right half whose unsaved state the test sets.
+class DirtyDetail : public FilmTitlePanel {
+ public:
+  using FilmTitlePanel::FilmTitlePanel;
+  bool dirty = false;
+  int saved = 0, discarded = 0;
+  bool IsDirty() const override { return dirty; }
+  void SaveFilm() override { ++saved, dirty = false; }
+  void DiscardChanges() override { ++discarded, dirty = false; }
+};
+
+// Windows-1250 catalogue text; "\x8A" is Š.
+std::string Catalogue(const std::string& main, const std::string& media) {
+  return "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\r\n<root>\r\n  <main " + main +
+         "/>\r\n  <Medias>\r\n" + media + "  </Medias>\r\n</root>\r\n";
+}
+
+const std::string kMedia =
+    "    <Medium type=\"dvd\" num=\"1\" name=\"DVD 002\">\r\n"
+    "      <Movie name=\"Zeta\"/>\r\n      <Movie name=\"alfa\"/>\r\n      <Movie name=\"Beta\" num=\"2\"/>\r\n"
+    "    </Medium>\r\n"
+    "    <Medium type=\"cds\" num=\"3\" name=\"CDS 001 \x8Avestka\">\r\n"
+    "      <Movie name=\"\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2\"/>\r\n"
+    "    </Medium>\r\n"
+    "    <Medium type=\"cd\" name=\"CD 003\"/>\r\n"
+    "    <Medium type=\"dvd\" num=\"1\" name=\"DVD 003 \x8Avec\"/>\r\n"
+    "    <Medium type=\"temporary\" num=\"1\" name=\"P\xF8\x65\x63hodn\xE9\"/>\r\n";
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ASSERT_TRUE(dir.isValid());
+    root = dir.path().toStdString() + "/";
+    SetRootDir(root);
+  }
+  void TearDown() override { form.reset(); }
+
+  void WriteDatabase(const std::string& bytes) {
+    QFile f(dir.filePath("Cinedex.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), qint64(bytes.size()));
+  }
+  void Start(QStringList parameters = {}, QString version = {}) {
+    MainFormOptions o;
+    o.rootDir = root;
+    o.parameters = parameters;
+    o.version = version;
+    o.makeDetail = [this](QWidget* p) { return detail = new DirtyDetail(p); };
+    o.endProcess = [this](int code) { exitCode = code; };
+    form = std::make_unique<TfMainForm>(std::move(o));
+    form->InitializeCatalogue();
+  }
+  std::string Stored(const char* name) {
+    TDtStorage store;
+    EXPECT_TRUE(store.LoadFromFile(root + "Cinedex.xml"));
+    return RecordValue(MainSection(store), name, "<none>");
+  }
+  MediaBrowser& B() { return *form->Browser(); }
+  QStringList TreeTexts() {
+    QStringList t;
+    for (int i = 0; i < B().tvMedia->topLevelItemCount(); ++i) t << B().tvMedia->topLevelItem(i)->text(0);
+    return t;
+  }
+  QStringList ListTexts() {
+    QStringList t;
+    for (int i = 0; i < B().lbxFilms->count(); ++i) t << B().lbxFilms->item(i)->text();
+    return t;
+  }
+  QString ShownTitle() { return detail->ShownTitle(); }
+
+  QTemporaryDir dir;
+  std::string root;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TfMainForm> form;
+  DirtyDetail* detail = nullptr;
+  int exitCode = -1;
+};
+
+TEST_F(MainFormTest, StartBuildsSortedTreeStatusTextsAndRestoresSelection) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"3\" filmindex=\"1\"", kMedia));
+  Start({}, "2.1.0.15");
+  EXPECT_EQ(form->windowTitle(), "Cinedex 2.1.0.15");
+  EXPECT_EQ(TreeTexts(), (QStringList{"CD 003", "CDS 001 Švestka", "DVD 002", "DVD 003 Švec", "Přechodné"}));
+  EXPECT_EQ(B().SelectedMediumIndex(), 3);
+  // The restored medium is DVD 003, which holds no film.
+  EXPECT_EQ(B().FilmCount(), 0);
+  EXPECT_EQ(B().sbMedia->currentMessage(), "Celk.: 3 CD/2 DVD");
+  EXPECT_EQ(B().sbFilms->currentMessage(), "Filmů na mediu: 0 / celkem: 4");
+
+  B().SelectMediumIndex(2);
+  EXPECT_EQ(ListTexts(), (QStringList{"alfa", "Beta", "Zeta"}));
+  EXPECT_EQ(B().sbFilms->currentMessage(), "Filmů na mediu: 3 / celkem: 4");
+  EXPECT_EQ(ShownTitle(), "alfa");
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(MainFormTest, StoredIndexesOutsideTreeOrListAreIgnored) {
+  struct Case { const char* main; int medium; QString title; };
+  const Case cases[] = {
+      {"DBversion=\"3\" mediasindex=\"2\" filmindex=\"2\"", 2, "Zeta"},
+      {"DBversion=\"3\" mediasindex=\"2\" filmindex=\"5\"", 2, "alfa"},  // film out of range: the first
+      {"DBversion=\"3\" mediasindex=\"9\" filmindex=\"0\"", -1, ""},
+      {"DBversion=\"3\" mediasindex=\"-1\"", -1, ""},
+  };
+  for (const Case& c : cases) {
+    WriteDatabase(Catalogue(c.main, kMedia));
+    Start();
+    EXPECT_EQ(B().SelectedMediumIndex(), c.medium) << c.main;
+    EXPECT_EQ(ShownTitle(), c.title) << c.main;
+  }
+}
+
+TEST_F(MainFormTest, OlderDatabasesMigrateOneStepPerStart) {
+  struct Case { std::string main; const char* first; const char* second; };
+  const Case cases[] = {{"top=\"0.1\"", "2", "3"}, {"DBversion=\"1\"", "2", "3"}, {"DBversion=\"2\"", "3", "3"}};
+  for (const Case& c : cases) {
+    WriteDatabase(Catalogue(c.main, ""));
+    Start();
+    EXPECT_EQ(RecordValue(MainSection(form->CatalogueStore), "DBversion"), c.first) << c.main;
+    Start();
+    EXPECT_EQ(RecordValue(MainSection(form->CatalogueStore), "DBversion"), c.second) << c.main;
+  }
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(MainFormTest, DamagedDatabaseAndBadBooleanAreReported) {
+  for (const std::string& bytes : {std::string("<root><main DBversion=\"3\"/><Medias>"),
+                                   Catalogue("DBversion=\"3\" showadvancedpanel=\"abc\"", kMedia)}) {
+    dialogs.clearLog();
+    WriteDatabase(bytes);
+    Start();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Fatální chyba - nevalidní XML soubor");
+    EXPECT_EQ(dialogs.messages()[0].caption, "Chyba");
+    EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Error);
+  }
+}
+
+TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
+  struct Case { DlgButton answer; bool closes; int saved, discarded; };
+  for (const Case& c : {Case{DlgCancel, false, 0, 0}, Case{DlgNo, true, 0, 1}, Case{DlgYes, true, 1, 0}}) {
+    WriteDatabase(Catalogue("DBversion=\"3\" showadvancedpanel=\"1\"", kMedia));
+    QFile(dir.filePath("Temp.tmp")).open(QIODevice::WriteOnly);
+    Start();
+    form->show();
+    B().SelectMediumIndex(1);
+    form->Rozennstrojovlita1->trigger();  // an unsaved setting shows whether the database was written
+    detail->dirty = true;
+    dialogs.clearLog();
+    exitCode = -1;
+    dialogs.answer(c.answer);
+    EXPECT_EQ(form->close(), c.closes);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Chcete uložit změny?");
+    EXPECT_EQ(dialogs.messages()[0].buttons, DlgButtons(DlgYes | DlgNo | DlgCancel));
+    EXPECT_EQ(detail->saved, c.saved);
+    EXPECT_EQ(detail->discarded, c.discarded);
+    EXPECT_EQ(exitCode, c.closes ? 0 : -1);
+    EXPECT_EQ(Stored("showadvancedpanel"), c.closes ? "0" : "1");
+    EXPECT_EQ(Stored("mediasindex"), c.closes ? "1" : "<none>");
+    EXPECT_EQ(QFile::exists(dir.filePath("Temp.tmp")), !c.closes);
+    EXPECT_EQ(dialogs.unexpected(), 0);
+  }
+}
+
+TEST_F(MainFormTest, SavedSettingsComeBackAtTheNextStart) {
+  WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+  Start();
+  B().SelectMediumIndex(2);
+  B().SelectFilmIndex(2);
+  form->Rozennstrojovlita1->trigger();
+  form->Roztahovatobrzky1->setChecked(true);
+  form->close();
+  EXPECT_EQ(Stored("filmindex"), "2");
+  EXPECT_EQ(Stored("stretchpictures"), "1");
+  EXPECT_EQ(Stored("findingdia"), "0");
+  EXPECT_EQ(Stored("mediaslevel"), "0");
+  Start();
+  EXPECT_EQ(B().SelectedMediumIndex(), 2);
+  EXPECT_EQ(ShownTitle(), "Zeta");
+  EXPECT_FALSE(form->Rozennstrojovlita1->isChecked());
+  EXPECT_TRUE(B().pnlLeftTop->isHidden());
+  EXPECT_TRUE(form->Roztahovatobrzky1->isChecked());
+}
+
+TEST_F(MainFormTest, NewDatabaseWhenNoneExists) {
+  Start();
+  EXPECT_EQ(Stored("DBversion"), "3");
+  EXPECT_EQ(Stored("mediasindex"), "-1");
+  EXPECT_EQ(B().sbMedia->currentMessage(), "Celk.: 0 CD/0 DVD");
+  EXPECT_EQ(B().sbFilms->currentMessage(), "Filmů na mediu: 0 / celkem: 0");
+}
+
+TEST_F(MainFormTest, WhatsNewIsShownAndVersionMarkerRemovedUnlessAsked) {
+  struct Case { QStringList parameters; bool markerStays; };
+  for (const Case& c : {Case{{"/NoDelVersion"}, true}, Case{{}, false}, Case{{"/nodelversion"}, false}}) {
+    WriteDatabase(Catalogue("DBversion=\"3\"", ""));
+    QFile(dir.filePath("Version")).open(QIODevice::WriteOnly);
+    Start(c.parameters);
+    form->FirstIdle();
+    auto* viewer = form->findChild<QDialog*>("TextViewer");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(QFile::exists(dir.filePath("Version")), c.markerStays);
+  }
+}
+
+TEST_F(MainFormTest, RenamingRefusesBlankNamesAndKeepsBlanksAroundOthers) {
+  WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+  Start();
+  form->show();
+  QTreeWidget* tree = B().tvMedia;
+  auto rename = [&](int row, const QString& text) {
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    tree->setCurrentItem(item);
+    tree->editItem(item);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : tree->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  rename(3, "   ");
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Neplatný název");
+  EXPECT_EQ(dialogs.messages()[0].caption, "Chyba");
+  EXPECT_EQ(tree->topLevelItem(3)->text(0), "DVD 003 Švec");
+  EXPECT_EQ(MediumName(B().SelectedMedium()), ToCp1250("DVD 003 Švec"));
+
+  rename(3, " Nové DVD ");
+  EXPECT_EQ(tree->topLevelItem(3)->text(0), " Nové DVD ");
+  EXPECT_EQ(MediumName(B().SelectedMedium()), ToCp1250(" Nové DVD "));
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+TEST_F(MainFormTest, ArrowKeysMoveBetweenTreeAndList) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
+  Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  B().tvMedia->setFocus();
+  QTest::keyClick(B().tvMedia, Qt::Key_Right);
+  EXPECT_TRUE(B().lbxFilms->hasFocus());
+  QTest::keyClick(B().lbxFilms, Qt::Key_Left);
+  EXPECT_TRUE(B().tvMedia->hasFocus());
+  EXPECT_EQ(B().SelectedMediumIndex(), 2);
+}
+
+TEST_F(MainFormTest, TypingInTheTreeSearchesMediaAndFilms) {
+  WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+  Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  QTreeWidget* tree = B().tvMedia;
+  tree->setFocus();
+  QTest::keyClicks(tree, "s");
+  QLineEdit* editor = B().GenIncSearch->Editor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "v");
+  // Typing ignores diacritics: "sv" finds "Švestka".
+  EXPECT_EQ(B().SelectedMediumIndex(), 1);
+  QTest::keyClick(editor, Qt::Key_Down);
+  // Down compares as typed: "Švec" further down does not hold "sv".
+  EXPECT_EQ(B().SelectedMediumIndex(), 1);
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_FALSE(B().GenIncSearch->IsOpen());
+
+  tree->setFocus();
+  QTest::keyClicks(tree, "z");
+  QTest::keyClicks(B().GenIncSearch->Editor(), "lutou");
+  EXPECT_EQ(B().SelectedMediumIndex(), 1);
+  EXPECT_EQ(B().lbxFilms->currentItem()->text(), "Žluťoučký kůň");
+  QTest::keyClick(B().GenIncSearch->Editor(), Qt::Key_Return);
+  EXPECT_FALSE(B().GenIncSearch->IsOpen());
+
+  tree->setFocus();
+  QTest::keyClicks(tree, "q");
+  QTest::keyClick(B().GenIncSearch->Editor(), Qt::Key_Return);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "\"q\" - nenalezeno!");
+  EXPECT_TRUE(B().GenIncSearch->IsOpen());
+}
+
+TEST_F(MainFormTest, TypingOverTheFilmListSearchesItAndF7DoesNothing) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
+  Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  QListWidget* list = B().lbxFilms;
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_F7);
+  EXPECT_FALSE(B().ListIncSearch->IsOpen());
+
+  QTest::keyClicks(list, "z");
+  ASSERT_TRUE(B().ListIncSearch->IsOpen());
+  EXPECT_EQ(B().ListIncSearch->Editor()->text(), "z");
+  EXPECT_EQ(list->currentItem()->text(), "Zeta");
+  // The film shown follows only when the search closes.
+  EXPECT_EQ(ShownTitle(), "alfa");
+  QTest::keyClick(B().ListIncSearch->Editor(), Qt::Key_Escape);
+  EXPECT_FALSE(B().ListIncSearch->IsOpen());
+  EXPECT_EQ(ShownTitle(), "Zeta");
+  EXPECT_TRUE(list->hasFocus());
+}
+
+TEST_F(MainFormTest, SelectedMediumIconTurns) {
+  WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+  Start();
+  struct Case { int row; std::vector<int> frames; };
+  // After each tick: CD 0->1->2->3->0, set of CDs stays 4, temporary stays 10, DVD 5->...->8->5.
+  const Case cases[] = {{0, {1, 2, 3, 0}}, {1, {4, 4}}, {4, {10, 10}}, {3, {6, 7, 8, 5}}};
+  for (const Case& c : cases) {
+    B().SelectMediumIndex(c.row);
+    for (int expected : c.frames) {
+      B().RotateSelectedIcon();
+      EXPECT_EQ(B().tvMedia->topLevelItem(c.row)->data(0, SelectedImageRole).toInt(), expected) << c.row;
+    }
+  }
+}
+
+TEST_F(MainFormTest, AskSaveChangesAsksOnlyWhenDirtyAndMovingOnAsks) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
+  Start();
+  EXPECT_FALSE(form->AskSaveChanges());
+  detail->dirty = true;
+  dialogs.answer(DlgNo);
+  B().SelectMediumIndex(1);  // leaving the medium asks first
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].buttons, DlgButtons(DlgYes | DlgNo));
+  EXPECT_EQ(detail->discarded, 1);
+  EXPECT_EQ(B().SelectedMediumIndex(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "uMainForm.h"
+
+#include "BusyPanel.h"
+#include "CatalogueRecords.h"
+#include "DialogService.h"
+#include "FilmTitlePanel.h"
+#include "QtText.h"
+#include "TextViewer.h"
+#include "Translate.h"
+#include "WindowPlacement.h"
+#include "XmlUtil.h"
+#include "XmlUtilAdv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+QString CaptionVersion(const QString& version) {
+  if (version.isEmpty()) return {};
+  QStringList parts = version.split(QLatin1Char('.'));
+  while (parts.size() < 4) parts << QStringLiteral("0");
+  return QLatin1Char(' ') + parts.mid(0, 4).join(QLatin1Char('.'));
+}
+
+TfMainForm::TfMainForm(MainFormOptions options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)) {
+  setObjectName(QStringLiteral("fMainForm"));
+  if (!options_.makeDetail)
+    options_.makeDetail = [](QWidget* p) -> FilmDetailPart* { return new FilmTitlePanel(p); };
+  if (!options_.endProcess) options_.endProcess = [](int code) { QCoreApplication::exit(code); };
+  FormCreate();
+}
+
+TfMainForm::~TfMainForm() = default;
+
+void TfMainForm::FormCreate() {
+  setWindowTitle(QStringLiteral("Cinedex") + CaptionVersion(options_.version));
+  resize(1000, 700);
+
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  detail_ = options_.makeDetail(nullptr);
+  browser_ = new MediaBrowser(CatalogueStore, *detail_, split);
+  split->addWidget(browser_);
+  split->addWidget(detail_->Widget());
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 1);
+  setCentralWidget(split);
+
+  browser_->AskSaveChanges = [this] { return AskSaveChanges(); };
+  BuildMenus();
+
+  tmrBliking = new QTimer(this);
+  tmrBliking->setInterval(250);
+  connect(tmrBliking, &QTimer::timeout, browser_, &MediaBrowser::RotateSelectedIcon);
+  tmrBliking->start();
+
+  database_ = std::make_unique<CatalogueDatabase>(CatalogueStore, options_.rootDir, *this);
+}
+
+void TfMainForm::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(Translate("Soubor", QStringLiteral("&Soubor")));
+  Konec1 = file->addAction(Translate("Konec", QStringLiteral("&Konec")), this, &QWidget::close);
+  Konec1->setObjectName(QStringLiteral("Konec1"));
+
+  QMenu* settings = menuBar()->addMenu(Translate("Nastaveni", QStringLiteral("&Nastavení")));
+  Roztahovatobrzky1 = settings->addAction(Translate("Roztahovatobr", QStringLiteral("Roztahovat obrázky")));
+  Roztahovatobrzky1->setObjectName(QStringLiteral("Roztahovatobrzky1"));
+  Roztahovatobrzky1->setCheckable(true);
+  connect(Roztahovatobrzky1, &QAction::toggled, this, [this](bool on) {
+    detail_->SetStretchPictures(on);
+    if (browser_->lbxFilms->count() > 0) browser_->lbxFilmsClick();
+  });
+  Rozennstrojovlita1 = settings->addAction(Translate("Rozsirenanastr", QStringLiteral("Rozšířená nástrojová lišta")));
+  Rozennstrojovlita1->setObjectName(QStringLiteral("Rozennstrojovlita1"));
+  Rozennstrojovlita1->setCheckable(true);
+  Rozennstrojovlita1->setChecked(true);
+  connect(Rozennstrojovlita1, &QAction::triggered, this, &TfMainForm::Rozennstrojovlita1Click);
+
+  // "Program" stands at the right end of the menu bar.
+  auto* program = new QToolButton(menuBar());
+  program->setObjectName(QStringLiteral("Program1"));
+  program->setText(Translate("Program", QStringLiteral("Program")));
+  program->setPopupMode(QToolButton::InstantPopup);
+  program->setAutoRaise(true);
+  auto* programMenu = new QMenu(program);
+  Oprogramu1 = programMenu->addAction(Translate("Oprogramu", QStringLiteral("O programu...")), this, [this] {
+    ShowMessage(this, DlgKind::Information,
+                QStringLiteral("Cinedex") + CaptionVersion(options_.version) + QLatin1Char('\n') +
+                    Translate("Katalogfilmu", QStringLiteral("Katalog filmů na CD a DVD")),
+                DlgOk, Translate("Oprogramu", QStringLiteral("O programu...")).remove(QStringLiteral("...")));
+  });
+  program->setMenu(programMenu);
+  menuBar()->setCornerWidget(program, Qt::TopRightCorner);
+}
+
+void TfMainForm::InitializeCatalogue() {
+  detail_->EnableFilmDetail(false);
+  database_->LoadDatabase();
+  browser_->LoadMediaTree();
+  detail_->LoadLookupLists(CatalogueStore);
+  // The chosen language file is kept; the dictionary that loads it plugs into Translate.
+  languageFile_ = XmlReadPathStr(CatalogueStore.Root(), "main\\Lang", "", false);
+  TempMediumCaption = Translate("Docasne", QStringLiteral("Dočasné"));
+  RestoreSelection();
+  browser_->ShowStatusTexts();
+}
+
+void TfMainForm::RestoreSelection() {
+  TDtNode* main = MainSection(CatalogueStore);
+  const int mediasindex = XmlReadInt(main, "mediasindex", -1);
+  if (!IndexWithin(mediasindex, browser_->MediaCount())) return;
+  if (browser_->SelectedMediumIndex() == mediasindex)
+    browser_->tvMediaChange();
+  else
+    browser_->SelectMediumIndex(mediasindex);
+  const int filmindex = XmlReadInt(main, "filmindex", -1);
+  if (IndexWithin(filmindex, browser_->FilmCount())) {
+    browser_->SelectFilmIndex(filmindex);
+    browser_->lbxFilmsClick();
+  }
+}
+
+void TfMainForm::ApplyMainSettings(TDtStorage& store) {
+  TDtNode* main = MainSection(store);
+  // Each read may throw for a value that is not a Boolean; the load reports it.
+  findingdia_ = XmlReadBool(main, "findingdia", false);
+  const bool stretch = XmlReadBool(main, "stretchpictures", false);
+  const bool advanced = XmlReadBool(main, "showadvancedpanel", true);
+  Roztahovatobrzky1->setChecked(stretch);
+  detail_->SetStretchPictures(stretch);
+  Rozennstrojovlita1->setChecked(advanced);
+  browser_->SetUpperToolbarVisible(advanced);
+  QtWindowGeometry geometry(this, true);
+  TWindowBounds bounds;
+  XmlLoadWindowPos(&geometry, main, "", bounds, true, true);
+}
+
+void TfMainForm::StoreMainSettings(TDtStorage& store) {
+  TDtNode* root = store.Root();
+  if (!root) return;
+  TDtNode* main = MainSection(store);
+  if (!main) main = store.AddSection(root, "main");
+  QtWindowGeometry geometry(this, true);
+  XmlSaveWindowPos(&geometry, main, "", true);
+  store.SetValue(main, "Lang", languageFile_);
+  store.SetValue(main, "stretchpictures", Roztahovatobrzky1->isChecked() ? "1" : "0");
+  store.SetValue(main, "showadvancedpanel", Rozennstrojovlita1->isChecked() ? "1" : "0");
+  store.SetValue(main, "findingdia", findingdia_ ? "1" : "0");
+  const int medium = browser_->SelectedMediumIndex();
+  store.SetValue(main, "mediaslevel", medium >= 0 ? "0" : "-1");
+  store.SetValue(main, "mediasindex", std::to_string(medium));
+  store.SetValue(main, "filmindex", std::to_string(browser_->SelectedFilmIndex()));
+}
+
+void TfMainForm::SaveLookupLists(TDtStorage& store) { detail_->SaveLookupLists(store); }
+
+void TfMainForm::ShowCatalogueMessage(const CatalogueMessage& message) {
+  QStringList lines;
+  for (const TextKey& line : message.lines) lines << Translate(line.key, line.defaultText);
+  ShowMessage(this, message.kind, lines.join(QLatin1Char('\n')), DlgOk,
+              Translate(message.caption.key, message.caption.defaultText));
+}
+
+void TfMainForm::Rozennstrojovlita1Click() { browser_->SetUpperToolbarVisible(Rozennstrojovlita1->isChecked()); }
+
+bool TfMainForm::AskSaveChanges() {
+  if (!detail_->IsDirty()) return false;
+  const DlgButton answer =
+      ShowMessage(this, DlgKind::Question, Translate("Chceteulozitzm", QStringLiteral("Chcete uložit změny?")),
+                  DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz")));
+  if (answer == DlgYes) {
+    detail_->SaveFilm();
+  } else {
+    detail_->DiscardChanges();
+    // The list may show an edited title; the stored one comes back.
+    if (QListWidgetItem* item = browser_->lbxFilms->currentItem())
+      if (TDtNode* film = browser_->SelectedFilm()) item->setText(FromCp1250(FilmName(film)));
+  }
+  return true;
+}
+
+void TfMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    FormShow();
+  }
+}
+
+void TfMainForm::FormShow() {
+  browser_->tvMedia->setFocus();
+  repaint();
+  // Runs once the event loop has nothing else to do.
+  QTimer::singleShot(0, this, &TfMainForm::FirstIdle);
+}
+
+void TfMainForm::FirstIdle() {
+  const QString root = QString::fromStdString(options_.rootDir);
+  const QString version = root + QStringLiteral("Version");
+  if (QFile::exists(version)) {
+    TextViewerOptions o;
+    o.readOnly = true;
+    o.wordWrap = true;
+    o.modal = false;
+    o.owner = this;
+    ShowTextViewer(root + QStringLiteral("WhatsNew.txt"), QString(),
+                   Translate("Novinkyvprogra", QStringLiteral("Novinky v programu Cinedex")), o);
+    if (options_.parameters.value(0) != QStringLiteral("/NoDelVersion")) QFile::remove(version);
+  }
+  emit FirstIdleReached();
+}
+
+bool TfMainForm::FormCloseQuery() {
+  if (!detail_->IsDirty()) return true;
+  const DlgButton answer =
+      ShowMessage(this, DlgKind::Question, Translate("Chceteulozitzm", QStringLiteral("Chcete uložit změny?")),
+                  DlgYes | DlgNo | DlgCancel, Translate("Dotaz", QStringLiteral("Dotaz")));
+  if (answer == DlgCancel) return false;
+  if (answer == DlgYes)
+    detail_->SaveFilm();
+  else
+    detail_->DiscardChanges();
+  return true;
+}
+
+void TfMainForm::FormClose() {
+  {
+    BusyPanelScope busy(this, Translate("Ukoncujiprogram", QStringLiteral("Ukončuji program...")));
+    if (detail_->IsDirty()) {
+      const DlgButton answer = ShowMessage(
+          this, DlgKind::Question, Translate("Chceteulozitzm", QStringLiteral("Chcete uložit změny?")),
+          DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz")));
+      if (answer == DlgYes)
+        detail_->SaveFilm();
+      else
+        detail_->DiscardChanges();
+    }
+    database_->SaveDatabase();
+    QFile::remove(QString::fromStdString(options_.rootDir) + QStringLiteral("Temp.tmp"));
+  }
+  options_.endProcess(0);
+}
+
+void TfMainForm::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  FormClose();
+  event->accept();
+}
