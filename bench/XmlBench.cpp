@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -62,15 +63,17 @@ std::string Key(const char* op, const char* engine, std::size_t films)
     return std::string(op) + "/" + engine + "/" + std::to_string(films);
 }
 
-// Keeps each run's time so the ratios can be printed after the table.
+// Keeps each run's CPU time (on a shared machine less noisy than wall time)
+// so the ratios can be printed after the table.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
     std::map<std::string, double> millis;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                millis[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                millis[run.benchmark_name()] = run.GetAdjustedCPUTime() *
                     benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
@@ -134,10 +137,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RecordingReporter reporter;
+    RecordingReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                      : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-8s %-8s %10s %10s %12s\n", "films", "parser", "parse ms", "write ms", "heap B/film");
+    std::printf("\nCPU time per run; heap held by the parsed tree (a parser's own copy of the input included).\n");
+    std::printf("%-8s %-8s %10s %10s %12s\n", "films", "parser", "parse ms", "write ms", "heap B/film");
     for (std::size_t i = 0; i < kFilmCounts.size(); ++i) {
         std::size_t films = kFilmCounts[i];
         auto row = [&](const char* name, double heap) {
