@@ -4,6 +4,21 @@
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+char Cp1250Lower(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b < 0x80) return AsciiLower(c);
+  switch (b) {
+    case 0x8A: case 0x8C: case 0x8D: case 0x8E: case 0x8F: return static_cast<char>(b + 0x10);
+    case 0xA3: return '\xB3';
+    case 0xA5: return '\xB9';
+    case 0xAA: return '\xBA';
+    case 0xAF: return '\xBF';
+    case 0xBC: return '\xBE';
+    case 0xD7: return c;  // the multiplication sign has no case
+    default: return b >= 0xC0 && b <= 0xDE ? static_cast<char>(b + 0x20) : c;
+  }
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
@@ -36,10 +51,13 @@ void SplitByText(std::string_view text, std::string_view separator, std::vector<
 
 int LastPosOf(std::string_view sub, std::string_view text, int n) {
   if (sub.empty() || sub.size() > text.size()) return 0;
+  const auto same = [](char x, char y) { return Cp1250Lower(x) == Cp1250Lower(y); };
   int remaining = std::max(n, 1);
   // Index 0 (position 1) is deliberately left out of the search.
   for (size_t i = text.size() - sub.size(); i >= 1; --i) {
-    if (EqualsIgnoreCase(text.substr(i, sub.size()), sub) && --remaining == 0) return static_cast<int>(i + 1);
+    if (std::equal(sub.begin(), sub.end(), text.begin() + static_cast<std::ptrdiff_t>(i), same) && --remaining == 0) {
+      return static_cast<int>(i + 1);
+    }
   }
   return 0;
 }

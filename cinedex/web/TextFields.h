@@ -16,7 +16,7 @@ void SplitByText(std::string_view text, std::string_view separator, std::vector<
 
 // Position of the n-th occurrence of sub counted from the end of text, ignoring
 // ASCII letter case; n 0 and 1 both mean the last one. An occurrence at
-// position 1 is never reported.
+// position 1 is never reported. Czech letters match across case as well.
 int LastPosOf(std::string_view sub, std::string_view text, int n);
 
 // First case-sensitive occurrence of sub at or after position start.
@@ -24,6 +24,8 @@ int PosFrom(std::string_view sub, std::string_view text, int start);
 
 std::string ReplaceChar(std::string_view text, char from, char to);
 
-// ASCII-only case folding, so Windows-1250 letters are never touched.
+// ASCII-only case folding, for names and markup that are plain ASCII.
 char AsciiLower(char c);
+// Lower case of a Windows-1250 letter, any other byte unchanged.
+char Cp1250Lower(char c);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -66,6 +66,10 @@ TEST(LastPosOf, CountsFromTheEndIgnoringCase) {
       {"TD", "<td>x</Td>", 0, 8},
       {"td", "<td>x</Td>", 2, 2},
       {"aa", "baaa", 2, 2},
+      // Windows-1250 letters: Š/š, Ž/ž, Č/č, Ř/ř; the multiplication sign is not a letter.
+      {"\x8A\x8E", "x\x9A\x9E", 0, 2},
+      {"\xE8\xF8", "x\xC8\xD8", 0, 2},
+      {"\xD7", "x\xF7", 0, 0},
       {"", "abc", 0, 0},
       {"abcd", "abc", 0, 0},
   };
@@ -83,6 +87,13 @@ TEST(PosFrom, FindsTheFirstOccurrenceAtOrAfterStart) {
       {"B", "abcabc", 1, 0}, {"b", "abcabc", 0, 2}, {"b", "abcabc", 99, 0}, {"", "abc", 1, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(PosFrom(c.sub, c.text, c.start), c.expected) << c.sub << " from " << c.start;
+}
+
+TEST(Cp1250Lower, FoldsEveryCapitalOfTheCodePage) {
+  const std::string upper = "ABCZ\x8A\x8C\x8D\x8E\x8F\xA3\xA5\xAA\xAF\xBC\xC0\xC1\xC8\xCC\xD2\xD8\xD9\xDD\xDE";
+  const std::string lower = "abcz\x9A\x9C\x9D\x9E\x9F\xB3\xB9\xBA\xBF\xBE\xE0\xE1\xE8\xEC\xF2\xF8\xF9\xFD\xFE";
+  for (size_t i = 0; i < upper.size(); ++i) EXPECT_EQ(Cp1250Lower(upper[i]), lower[i]) << i;
+  for (const char same : {'1', '>', '\xD7', '\xDF', '\xE1', '\x9A', '\xA0', '\x80'}) EXPECT_EQ(Cp1250Lower(same), same);
 }
 
 TEST(ReplaceChar, ReplacesEveryOccurrence) {
