@@ -151,14 +151,16 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         t.status = t.status * 10 + (line[i] - '0');
       }
     }
-  } else if (line.empty() && !t.headersComplete) {
-    t.headersComplete = true;
-    if (t.status >= 200) ++t.completeResponses;
+  } else if (t.headersComplete) {
+    return length;  // trailers of a chunked body are not part of the response's headers
   }
-  // Trailers after a chunked body would extend the block; the block stays the response's own.
-  if (t.headers.size() < kHeaderLimit && !(t.headersComplete && !line.empty())) {
+  if (t.headers.size() < kHeaderLimit) {
     t.headers.append(line).append("\r\n");
     if (t.headers.size() > kHeaderLimit) t.headers.resize(kHeaderLimit);
+  }
+  if (line.empty()) {
+    t.headersComplete = true;
+    if (t.status >= 200) ++t.completeResponses;
   }
   return length;
 }

@@ -64,7 +64,7 @@ std::string Chunked(const std::string& body) {
     std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
     out += size + piece + "\r\n";
   }
-  return out + "0\r\n\r\n";
+  return out + "0\r\nX-Trailer: after the body\r\n\r\n";
 }
 
 // Streams size pattern bytes, pausing between blocks when asked to; stops

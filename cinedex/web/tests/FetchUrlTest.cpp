@@ -281,6 +281,20 @@ TEST_F(FetchUrlTest, CookiesSetAlongARedirectGoNoFurtherThanTheCall) {
   EXPECT_EQ(server.LastRequest("/page").find("Cookie"), std::string::npos);
 }
 
+TEST_F(FetchUrlTest, HeadersAreTheResponseHeadOnly) {
+  std::ostringstream stream;
+  TDownloadProgress progress;
+  ASSERT_TRUE(Fetch("/chunked", "", &stream, progress));
+  EXPECT_EQ(progress.Headers, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+  EXPECT_EQ(stream.str(), kPage);
+
+  server.On("/long", [](TestHttpServer&, int socket, const std::string&) {
+    TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nX-Long: " + std::string(6000, 'v') + "\r\nContent-Length: 2\r\n\r\nok");
+  });
+  ASSERT_TRUE(Fetch("/long", "", &stream, progress));
+  EXPECT_EQ(progress.Headers.size(), 4096u);
+}
+
 TEST_F(FetchUrlTest, FetchUrlToStreamDoesNotFollowRedirects) {
   std::ostringstream stream;
   EXPECT_TRUE(FetchUrlToStream(server.Url("/chunked"), stream, true));
