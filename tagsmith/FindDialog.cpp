@@ -28,8 +28,9 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(row, 1);
+  layout->setAlignment(row, Qt::AlignTop);
   layout->addLayout(buttons);
-  resize(380, 90);
+  setMinimumWidth(380);
 
   connect(edFind_, &QLineEdit::textChanged, this,
           [this](const QString& text) { btnFind_->setEnabled(!text.isEmpty()); });

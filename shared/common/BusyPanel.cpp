@@ -38,7 +38,10 @@ QLabel* ShowBusyPanel(QWidget* window, const QString& text, int width, BusyPanel
   auto* panel = new QLabel(text, window);
   panel->setObjectName(QStringLiteral("BusyPanel"));
   panel->setAlignment(Qt::AlignCenter);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // A raised edge around a lowered one, visible on any background.
+  panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setMidLineWidth(0);
   panel->setAutoFillBackground(true);
   QFont font = panel->font();
   font.setBold(true);
