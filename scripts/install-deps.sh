@@ -7,13 +7,14 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins
   libgl-dev
-  libcurl4-openssl-dev ca-certificates
+  libcurl4-openssl-dev libssl-dev ca-certificates
   zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxml2-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool
   fonts-dejavu-core fonts-liberation
+  poppler-utils
   python3 unzip
 )
 

@@ -1,0 +1,257 @@
+#include "ReportTemplateStore.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "XmlDsq4.h"
+#include "XmlUtil.h"
+#include "XmlUtilLd.h"
+
+namespace {
+
+// Small typed reads over FindChild, with the defaults of the template format.
+const TDtNode* Child(const TDtNode* section, const char* name) {
+  return section ? FindChild(section, name) : nullptr;
+}
+
+std::string ReadText(const TDtNode* section, const char* name, const std::string& def) {
+  return section ? XmlReadStr(section, name, def) : def;
+}
+
+int ReadInt(const TDtNode* section, const char* name, int def) {
+  return section ? XmlReadInt(section, name, def) : def;
+}
+
+bool ReadBool(const TDtNode* section, const char* name, bool def) {
+  const TDtNode* node = Child(section, name);
+  return node ? ParseTemplateBool(node->Value(), def) : def;
+}
+
+double ReadFraction(const TDtNode* section, const char* name, double def) {
+  const TDtNode* node = Child(section, name);
+  return node ? ParseFraction(node->Value()) : def;
+}
+
+TTemplatePart ReadPart(const TDtNode* elements, int index) {
+  const TPartNames& names = kPartNames[index];
+  TTemplatePart part;
+  part.height = index == 1 ? 500 : 250;
+  const TDtNode* section = elements ? FindSection(elements, names.section) : nullptr;
+  if (!section) return part;
+  part.present = true;
+  part.width = ReadInt(section, names.width, 705);
+  part.height = ReadInt(section, names.height, part.height);
+  for (const TDtNode* record : section->Sections()) {
+    if (!FindChild(record, "ClassName")) continue;
+    TReportElement element = ReadElement(record);
+    if (element.cls != TElementClass::Unknown) part.elements.push_back(std::move(element));
+  }
+  return part;
+}
+
+void Set(TDtStorage& store, TDtNode* section, const char* name, const std::string& value) {
+  store.SetValue(section, name, value);
+}
+
+void SetInt(TDtStorage& store, TDtNode* section, const char* name, long long value) {
+  store.SetValue(section, name, std::to_string(value));
+}
+
+void WriteFont(TDtStorage& store, TDtNode* record, const TReportElement& e, const TPageValues& def) {
+  // Only what differs from the page default, so a later change of the
+  // default reaches the element.
+  if (e.fontName && *e.fontName != def.defFontName) Set(store, record, "FontName", *e.fontName);
+  if (e.fontSize && *e.fontSize != def.defFontSize) SetInt(store, record, "FontSize", *e.fontSize);
+  if (e.fontColor && *e.fontColor != def.defFontColor) SetInt(store, record, "FontColor", *e.fontColor);
+  if (e.fontStyle && *e.fontStyle != def.defFontStyle)
+    Set(store, record, "FontStyle", FontStyleName(*e.fontStyle));
+}
+
+void WriteElement(TDtStorage& store, TDtNode* part, const TReportElement& e, const TPageValues& def) {
+  TDtNode* record = store.AddSection(part, "Element");
+  store.CloseSection();
+  Set(store, record, "ClassName", ElementClassName(e.cls));
+  Set(store, record, "Left", FormatFraction(e.left));
+  Set(store, record, "Top", FormatFraction(e.top));
+  SetInt(store, record, "Width", e.width);
+  SetInt(store, record, "Height", e.height);
+  Set(store, record, "Name", e.name);
+  switch (e.cls) {
+    case TElementClass::Bevel:
+      Set(store, record, "LineWidth", FormatFraction(e.lineWidth));
+      SetInt(store, record, "LineColor", e.lineColor);
+      SetInt(store, record, "LineStyle", e.lineStyle);
+      Set(store, record, "PictPath", e.pictPath);
+      Set(store, record, "Lines", e.lines);
+      break;
+    case TElementClass::Line:
+      Set(store, record, "Group", e.group);
+      Set(store, record, "LineWidth", FormatFraction(e.lineWidth));
+      SetInt(store, record, "Direction", e.direction);
+      SetInt(store, record, "LineColor", e.lineColor);
+      SetInt(store, record, "LineStyle", e.lineStyle);
+      break;
+    case TElementClass::Edit:
+      Set(store, record, "Text", e.text);
+      WriteFont(store, record, e, def);
+      break;
+    case TElementClass::Label:
+      Set(store, record, "Group", e.group);
+      Set(store, record, "Caption", e.text);
+      Set(store, record, "Autosize", e.autosize ? "1" : "0");
+      SetInt(store, record, "Align", e.align);
+      WriteFont(store, record, e, def);
+      break;
+    case TElementClass::Memo:
+      Set(store, record, "Text", e.text);
+      Set(store, record, "WordWrap", e.wordWrap ? "1" : "0");
+      Set(store, record, "Group", e.group);
+      SetInt(store, record, "Align", e.align);
+      WriteFont(store, record, e, def);
+      break;
+    case TElementClass::Unknown:
+      break;
+  }
+}
+
+void WritePageValues(TDtStorage& store, TDtNode* node, const TTemplatePage& page) {
+  const TPageValues& v = page.values;
+  SetInt(store, node, "PageWidth", page.top.width);
+  SetInt(store, node, "PageHeight", page.top.height + page.body.height + page.bottom.height);
+  Set(store, node, "DefFontName", v.defFontName);
+  SetInt(store, node, "DefFontSize", v.defFontSize);
+  Set(store, node, "DefFontStyle", FontStyleName(v.defFontStyle));
+  SetInt(store, node, "DefFontColor", v.defFontColor);
+  SetInt(store, node, "VSplitter", v.vSplitter);
+  SetInt(store, node, "HSplitter", v.hSplitter);
+  SetInt(store, node, "TopIndent", v.topIndent);
+  SetInt(store, node, "BottomIndent", v.bottomIndent);
+  SetInt(store, node, "LeftIndent", v.leftIndent);
+  SetInt(store, node, "RightIndent", v.rightIndent);
+}
+
+void WriteParts(TDtStorage& store, TDtNode* node, const TTemplatePage& page, bool withElements) {
+  TDtNode* elements = store.AddSection(node, "elements");
+  const TTemplatePart* parts[3] = {&page.top, &page.body, &page.bottom};
+  for (int i = 0; i < 3; ++i) {
+    TDtNode* part = store.AddSection(elements, kPartNames[i].section);
+    SetInt(store, part, kPartNames[i].width, parts[i]->width);
+    SetInt(store, part, kPartNames[i].height, parts[i]->height);
+    if (withElements)
+      for (const auto& e : parts[i]->elements) WriteElement(store, part, e, page.values);
+    store.CloseSection();
+  }
+  store.CloseSection();
+}
+
+}  // namespace
+
+TReportElement ReadElement(const TDtNode* r) {
+  TReportElement e;
+  e.cls = ElementClassFromName(ReadText(r, "ClassName", ""));
+  e.left = ReadFraction(r, "Left", 0);
+  e.top = ReadFraction(r, "Top", 0);
+  e.width = ReadInt(r, "Width", 0);
+  e.height = ReadInt(r, "Height", 0);
+  e.name = ReadText(r, "Name", "");
+  e.text = ReadText(r, e.cls == TElementClass::Label ? "Caption" : "Text", "");
+  e.group = ReadText(r, "Group", "0");
+  e.autosize = ReadBool(r, "Autosize", true);
+  e.wordWrap = ReadBool(r, "WordWrap", false);
+  e.align = ReadInt(r, "Align", 0);
+  e.lineWidth = ReadFraction(r, "LineWidth", 0.01);
+  e.lineColor = ReadInt(r, "LineColor", clBlack);
+  e.lineStyle = ReadInt(r, "LineStyle", 0);
+  e.direction = ReadInt(r, "Direction", sHorizont);
+  e.pictPath = ReadText(r, "PictPath", "");
+  e.lines = ReadText(r, "Lines", "2222");
+  if (const TDtNode* n = Child(r, "FontName")) e.fontName = n->ValueStr();
+  if (const TDtNode* n = Child(r, "FontSize")) e.fontSize = TryParseTemplateInt(n->Value());
+  if (const TDtNode* n = Child(r, "FontColor")) e.fontColor = TryParseTemplateInt(n->Value());
+  if (const TDtNode* n = Child(r, "FontStyle")) e.fontStyle = FontStyleFromName(n->Value());
+  return e;
+}
+
+TTemplatePage ReadTemplatePage(const TDtNode* node, TTemplateReader reader) {
+  TTemplatePage page;
+  TPageValues& v = page.values;
+  const bool editor = reader == TTemplateReader::Editor;
+  v.defFontName = ReadText(node, "DefFontName", v.defFontName);
+  v.defFontSize = ReadInt(node, "DefFontSize", v.defFontSize);
+  v.defFontStyle = FontStyleFromName(ReadText(node, "DefFontStyle", ""));
+  v.defFontColor = ReadInt(node, "DefFontColor", clWindowText);
+  v.vSplitter = ReadInt(node, "VSplitter", 30);
+  v.hSplitter = ReadInt(node, "HSplitter", 1);
+  v.topIndent = ReadInt(node, "TopIndent", 34);
+  v.bottomIndent = ReadInt(node, "BottomIndent", 976);
+  v.leftIndent = ReadInt(node, "LeftIndent", editor ? 59 : 68);
+  v.rightIndent = ReadInt(node, "RightIndent", editor ? 696 : 705);
+  const TDtNode* elements = node ? FindSection(node, "elements") : nullptr;
+  page.top = ReadPart(elements, 0);
+  page.body = ReadPart(elements, 1);
+  page.bottom = ReadPart(elements, 2);
+  return page;
+}
+
+std::vector<TTemplatePage> ReadTemplatePages(const TDtStorage& store, TTemplateReader reader) {
+  std::vector<TTemplatePage> pages;
+  if (!store.Root()) return pages;
+  for (const TDtNode* node : store.Root()->Sections()) pages.push_back(ReadTemplatePage(node, reader));
+  return pages;
+}
+
+int CountTemplatePages(const TDtStorage& store) {
+  return store.Root() ? XmlCountSections(store.Root(), false) : 0;
+}
+
+void WriteTemplatePage(TDtStorage& store, int n, const TTemplatePage& page) {
+  if (!store.Root()) {
+    store.OpenSection("root");
+    store.CloseAllSections();
+  }
+  TDtNode* root = store.Root();
+  int count = CountTemplatePages(store);
+  while (count < n) {
+    TDtNode* added = store.AddSection(root, "page");
+    WritePageValues(store, added, page);
+    WriteParts(store, added, TTemplatePage{page.values, {}, {}, {}}, false);
+    store.CloseSection();
+    ++count;
+  }
+  TDtNode* node = nullptr;
+  int index = 0;
+  for (TDtNode* candidate : root->Sections())
+    if (++index == n) {
+      node = candidate;
+      break;
+    }
+  LdXml::XmlDeleteSections(store, node);
+  WritePageValues(store, node, page);
+  WriteParts(store, node, page, true);
+  store.CloseAllSections();
+}
+
+std::string TemplateBackupName(const std::string& path) {
+  return std::filesystem::path(path).replace_extension(".bak").string();
+}
+
+bool SaveTemplateFile(TDtStorage& store, const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) {
+    fs::copy_file(path, TemplateBackupName(path), fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      error = "Cannot copy " + path + " to " + TemplateBackupName(path) + ": " + ec.message();
+      return false;
+    }
+  }
+  store.CloseAllSections();
+  if (store.Header.empty()) store.SetDefaultHeader();
+  try {
+    if (store.SaveToFile(path)) return true;
+    error = LastError;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return false;
+}

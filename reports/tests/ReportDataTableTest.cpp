@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "ReportDataTable.h"
+#include "ReportFixtures.h"
+
+TEST(ReportDataTable, MissingColumnGivesTheDataLayersMessage) {
+  TReportDataTable table;
+  FillTable(table, {"OrgName", "Year"}, {{"Alien", "1979"}});
+  table.First();
+  EXPECT_EQ(table.FieldByName("orgname"), "Alien");
+  try {
+    table.FieldByName("Title");
+    FAIL() << "no error";
+  } catch (const EReportDataError& e) {
+    EXPECT_STREQ(e.what(), "Field 'Title' not found");
+  }
+}
+
+TEST(ReportDataTable, NavigatesToTheEnd) {
+  TReportDataTable table;
+  FillTable(table, {"A"}, {{"1"}, {"2"}});
+  table.First();
+  std::string seen;
+  for (; !table.Eof(); table.Next()) seen += table.FieldByName("A");
+  EXPECT_EQ(seen, "12");
+  EXPECT_EQ(table.FieldByName("A"), "");
+
+  TReportDataTable empty;
+  empty.AddColumn("A");
+  empty.First();
+  EXPECT_TRUE(empty.Eof());
+}
+
+TEST(ReportDataTable, SortIsStableAndIgnoresCaseAcrossIndexFields) {
+  EnsureTestApp();
+  TReportDataTable table;
+  FillTable(table, {"ID", "OrgName", "Order"},
+            {{"2", "beta", "1"}, {"1", "Zulu", "2"}, {"1", "alpha", "3"}, {"2", "Beta", "4"},
+             {"1", "ALPHA", "5"}});
+  table.SetIndexFieldNames("ID;OrgName");
+  table.Sort();
+  std::string order;
+  for (table.First(); !table.Eof(); table.Next()) order += table.FieldByName("Order");
+  EXPECT_EQ(order, "35214");
+
+  table.SetIndexFieldNames("Unknown");
+  EXPECT_THROW(table.Sort(), EReportDataError);
+}

@@ -1,0 +1,307 @@
+#include "uPreview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "DialogService.h"
+#include "PictureImage.h"
+#include "PreviewMath.h"
+#include "Qv_ReportPainter.h"
+#include "ReportDataTable.h"
+#include "ReportPdf.h"
+#include "ReportPicture.h"
+
+TfPreview::TfPreview(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Náhled"));
+  setMinimumSize(270, 404);
+  setSizeGripEnabled(true);
+  resize(640, 800);
+
+  auto* toolbar = new QToolBar(this);
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  acExit = toolbar->addAction(QStringLiteral("Zavřít"), this, &QDialog::reject);
+  acExit->setObjectName(QStringLiteral("acExit"));
+  acPrint = toolbar->addAction(QStringLiteral("Tisk"), this, [this] { acPrintExecute(); });
+  acPrint->setObjectName(QStringLiteral("acPrint"));
+  acPrintSeparator = toolbar->addSeparator();
+  acRestore = toolbar->addAction(QStringLiteral("Obnovit"), this, [this] { acRestoreExecute(); });
+  acRestore->setObjectName(QStringLiteral("acRestore"));
+  acMaximize = toolbar->addAction(QStringLiteral("Plná velikost"), this, [this] { acMaximizeExecute(); });
+  acMaximize->setObjectName(QStringLiteral("acMaximize"));
+  acRestore->setCheckable(true);
+  acMaximize->setCheckable(true);
+
+  tbZoom = new QSlider(Qt::Horizontal, toolbar);
+  tbZoom->setObjectName(QStringLiteral("tbZoom"));
+  tbZoom->setRange(1, 100);
+  tbZoom->setValue(50);
+  tbZoom->setPageStep(5);
+  tbZoom->setTickInterval(5);
+  tbZoom->setTickPosition(QSlider::TicksBelow);
+  tbZoom->setFixedWidth(120);
+  toolbar->addWidget(tbZoom);
+  lblZoom = new QLabel(QStringLiteral("50%"), toolbar);
+  lblZoom->setMinimumWidth(36);
+  toolbar->addWidget(lblZoom);
+
+  acPrevious = toolbar->addAction(QStringLiteral("Předchozí"), this, [this] { ShowPage(shownPage_ - 1); });
+  acPrevious->setToolTip(QStringLiteral("O stránku doleva"));
+  lblPageIndex = new QLabel(QStringLiteral("1/1"), toolbar);
+  lblPageIndex->setObjectName(QStringLiteral("lblPageIndex"));
+  QFont bold = lblPageIndex->font();
+  bold.setBold(true);
+  lblPageIndex->setFont(bold);
+  lblPageIndex->setAlignment(Qt::AlignCenter);
+  lblPageIndex->setMinimumWidth(48);
+  toolbar->addWidget(lblPageIndex);
+  acNext = toolbar->addAction(QStringLiteral("Následující"), this, [this] { ShowPage(shownPage_ + 1); });
+  acNext->setToolTip(QStringLiteral("O stránku doprava"));
+  chkVyhladit = new QCheckBox(QStringLiteral("Vyhladit"), toolbar);
+  chkVyhladit->setObjectName(QStringLiteral("chkVyhladit"));
+  toolbar->addWidget(chkVyhladit);
+  toolbar->addSeparator();
+  acExportPdf = toolbar->addAction(QStringLiteral("Export to PDF"), this, [this] { acExportPdfExecute(); });
+  acExportPdf->setObjectName(QStringLiteral("acExportPdf"));
+
+  pnlMain = new QScrollArea(this);
+  pnlMain->setObjectName(QStringLiteral("pnlMain"));
+  pnlMain->setWidgetResizable(false);
+  pnlMain->setBackgroundRole(QPalette::Dark);
+  canvas_ = new QWidget;
+  imPage = new TPictureImage(canvas_);
+  imPage->setObjectName(QStringLiteral("imPage"));
+  imPage->resize(0, 0);
+  pnlMain->setWidget(canvas_);
+  pnlMain->viewport()->installEventFilter(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(toolbar);
+  layout->addWidget(pnlMain, 1);
+
+  BitmapFilter = new TBitmapFilter(this);
+  BitmapFilter->ProcessedObject = poImage;
+  BitmapFilter->Image = imPage;
+  BitmapFilter->Filter = fNone;
+  BitmapFilter->AntiAliased = aaTriline;
+  BitmapFilter->Depth = 20;
+
+  connect(tbZoom, &QSlider::valueChanged, this, [this] { ZoomStep(true); });
+  connect(chkVyhladit, &QCheckBox::clicked, this, [this] { chkVyhladitClick(); });
+  connect(imPage, &TPictureImage::DoubleClicked, this, [this] { imPageDblClick(); });
+  connect(imPage, &TPictureImage::MouseDown, this, [this](QMouseEvent* e) { imPageMouseDown(e); });
+  connect(imPage, &TPictureImage::MouseMove, this, [this](QMouseEvent* e) { imPageMouseMove(e); });
+  connect(imPage, &TPictureImage::MouseUp, this, [this](QMouseEvent* e) { imPageMouseUp(e); });
+  UpdateCanvas();
+  SetPainter(nullptr);
+}
+
+void TfPreview::SetPainter(TReportPainter* painter) {
+  painter_ = painter;
+  // Without a painter there is nothing to print or export.
+  acPrint->setEnabled(painter != nullptr);
+  acExportPdf->setEnabled(painter != nullptr);
+}
+
+bool TfPreview::FitMode() const { return acRestore->isChecked(); }
+bool TfPreview::ZoomMode() const { return acMaximize->isChecked(); }
+
+void TfPreview::SetMode(bool fit) {
+  acRestore->setChecked(fit);
+  acMaximize->setChecked(!fit);
+}
+
+void TfPreview::PlaceImage(const QRect& geometry) {
+  imPage->setGeometry(geometry);
+  UpdateCanvas();
+}
+
+void TfPreview::UpdateCanvas() {
+  // The canvas covers the viewport and everything of the page right/below it.
+  const QSize view = pnlMain->viewport()->size();
+  const QRect g = imPage->geometry();
+  canvas_->resize(std::max(view.width(), g.right() + 1), std::max(view.height(), g.bottom() + 1));
+}
+
+void TfPreview::ShowPage(int index) {
+  if (!painter_ || index < 0 || index >= static_cast<int>(painter_->Pages.size())) return;
+  shownPage_ = index;
+  lblPageIndex->setText(QStringLiteral("%1/%2").arg(index + 1).arg(painter_->Pages.size()));
+  const QPicture& page = painter_->Pages[index];
+  QSize pageSize = page.boundingRect().size();
+  if (pageSize.isEmpty()) pageSize = painter_->PageSizePixels();
+  const QSize size(pageSize.width() / 4, pageSize.height() / 4);
+  QImage bitmap(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  bitmap.fill(Qt::white);
+  {
+    QPainter p(&bitmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(static_cast<double>(size.width()) / pageSize.width(),
+            static_cast<double>(size.height()) / pageSize.height());
+    DrawPagePicture(p, page);
+  }
+  imPage->SetPicture(bitmap);
+  PlaceImage(QRect(imPage->pos(), bitmap.size()));
+  RefreshView();
+}
+
+void TfPreview::ShowPicture(const QPicture& picture, QSize pageSize) {
+  const QSize size(pageSize.width() / 2, pageSize.height() / 2);
+  QImage bitmap(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  bitmap.fill(Qt::white);
+  {
+    QPainter p(&bitmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(static_cast<double>(size.width()) / pageSize.width(),
+            static_cast<double>(size.height()) / pageSize.height());
+    DrawPagePicture(p, picture);
+  }
+  imPage->SetPicture(bitmap);
+  PlaceImage(QRect(imPage->pos(), bitmap.size()));
+}
+
+void TfPreview::RefreshView() {
+  if (FitMode())
+    acRestoreExecute();
+  else
+    ZoomStep(false);
+}
+
+void TfPreview::ShowFit() {
+  const QImage& picture = imPage->Picture();
+  if (ZoomMode() || picture.isNull()) return;
+  PlaceImage(PreviewFitRect(picture.size(), pnlMain->viewport()->size()));
+  const QSignalBlocker block(tbZoom);
+  tbZoom->setValue(PreviewDiagonalPercent(imPage->size(), picture.size()));
+}
+
+void TfPreview::acRestoreExecute() {
+  SetMode(true);
+  ShowFit();
+  SmoothingStep();
+}
+
+void TfPreview::acMaximizeExecute() {
+  SetMode(false);
+  PlaceImage(QRect(imPage->pos(), imPage->Picture().size()));
+  tbZoom->setValue(tbZoom->maximum());
+  SmoothingStep();
+}
+
+void TfPreview::ZoomStep(bool fromTrackBar) {
+  if (FitMode()) SetMode(false);
+  lblZoom->setText(QStringLiteral("%1%").arg(tbZoom->value()));
+  if (fromTrackBar && chkVyhladit->isChecked()) {
+    // Start again from an unsmoothed picture.
+    ShowPage(shownPage_);
+  }
+  if (tbZoom->hasFocus() || !fromTrackBar) {
+    const QSize old = imPage->size();
+    const QSize now = PreviewZoomSize(imPage->Picture().size(), tbZoom->value());
+    QPoint pos = imPage->pos();
+    if (fromTrackBar) pos += PreviewZoomShift(old, now);
+    PlaceImage(QRect(pos, now));
+    SmoothingStep();
+  }
+}
+
+void TfPreview::SmoothingStep() {
+  if (!chkVyhladit->isChecked() || imPage->Picture().isNull()) return;
+  BitmapFilter->OutWidth = imPage->width();
+  BitmapFilter->OutHeight = imPage->height();
+  BitmapFilter->Execute();
+}
+
+void TfPreview::chkVyhladitClick() {
+  ShowPage(shownPage_);
+  ZoomStep(false);
+}
+
+void TfPreview::imPageDblClick() {
+  if (ZoomMode())
+    acRestoreExecute();
+  else
+    acMaximizeExecute();
+}
+
+void TfPreview::imPageMouseDown(QMouseEvent* event) {
+  dragging_ = true;
+  dragStart_ = event->position().toPoint();
+  imPage->setCursor(Qt::SizeAllCursor);
+}
+
+void TfPreview::imPageMouseMove(QMouseEvent* event) {
+  if (!dragging_) return;
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  const TDragKeys keys{(mods & Qt::ShiftModifier) != 0, (mods & Qt::ControlModifier) != 0,
+                       (mods & Qt::AltModifier) != 0};
+  const QPoint move = PreviewDragMove(event->position().toPoint() - dragStart_, keys);
+  if (move.isNull()) return;
+  PlaceImage(QRect(imPage->pos() + move, imPage->size()));
+}
+
+void TfPreview::imPageMouseUp(QMouseEvent*) {
+  dragging_ = false;
+  imPage->unsetCursor();
+}
+
+void TfPreview::acPrintExecute() {
+  if (!painter_) return;
+  QPrintDialog dialog(&painter_->Printer(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!painter_->PrintPages())
+    ShowMessage(this, DlgKind::Error, QStringLiteral("Tisk se nepodařilo spustit."));
+}
+
+void TfPreview::acExportPdfExecute() {
+  if (!painter_ || painter_->Pages.empty()) return;
+  const auto path = AskSaveFile(this, QStringLiteral("Export to PDF"), QString(),
+                                QStringLiteral("PDF (*.pdf)"));
+  if (!path) return;
+  QString file = *path;
+  if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QLatin1String(".pdf");
+  const QString error = ExportPagesToPdf(painter_->Pages, painter_->PageSizePixels(),
+                                         painter_->PrinterDpiY(), file, windowTitle());
+  if (!error.isEmpty()) ShowMessage(this, DlgKind::Error, error);
+}
+
+void TfPreview::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // The resize that comes with showing must not fit yet: the first showing
+  // takes the zoom at the track bar's position.
+  if (shown_) ShowFit();
+  UpdateCanvas();
+}
+
+void TfPreview::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  RefreshView();
+  shown_ = true;
+}
+
+bool TfPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pnlMain->viewport() && event->type() == QEvent::Resize) {
+    if (shown_) ShowFit();
+    UpdateCanvas();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+TfPreviewCH::TfPreviewCH(QWidget* parent) : TfPreview(parent) {
+  acPrint->setVisible(false);
+  acPrintSeparator->setVisible(false);
+}
