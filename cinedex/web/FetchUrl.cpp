@@ -123,22 +123,13 @@ struct TTransfer {
     if (!progress) return true;
     progress->BytesRead += received;
     progress->Total = std::max(progress->Total, progress->BytesRead);
-    if (progress->OnProgress) {
-      try {
-        progress->OnProgress(*progress);
-      } catch (...) {
-        callbackException = std::current_exception();
-        return false;
-      }
-    }
+    if (progress->OnProgress) progress->OnProgress(*progress);
     cancelled = progress->Cancel.load();
     return !cancelled;
   }
 };
 
-size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
-  auto& t = *static_cast<TTransfer*>(user);
-  const size_t length = size * count;
+size_t TakeHeaderLine(TTransfer& t, const char* data, size_t length) {
   std::string_view line(data, length);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.substr(0, 5) == "HTTP/") {
@@ -165,9 +156,7 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
-size_t OnBodyBlock(char* data, size_t size, size_t count, void* user) {
-  auto& t = *static_cast<TTransfer*>(user);
-  const size_t length = size * count;
+size_t TakeBodyBlock(TTransfer& t, const char* data, size_t length) {
   if (!t.bodyStarted) {
     long code = 0;
     curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &code);
@@ -177,6 +166,19 @@ size_t OnBodyBlock(char* data, size_t size, size_t count, void* user) {
   if (length == 0) return 0;
   if (!t.Store(data, length)) return 0;
   return t.Report(static_cast<std::int64_t>(length)) ? length : 0;
+}
+
+// No exception may cross libcurl's C frames: it is kept and rethrown once
+// the transfer has stopped.
+template <size_t (*Take)(TTransfer&, const char*, size_t)>
+size_t Guarded(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<TTransfer*>(user);
+  try {
+    return Take(t, data, size * count);
+  } catch (...) {
+    t.callbackException = std::current_exception();
+    return 0;
+  }
 }
 
 // Lets a cancel that arrives while the server is silent take effect too.
@@ -304,9 +306,9 @@ CURLcode Configure(TRequest& r, TTransfer& t, const TUrlParts& parts, bool secur
   option(CURLOPT_LOW_SPEED_TIME, o.limits.LowSpeedSeconds);
   option(CURLOPT_LOW_SPEED_LIMIT, o.limits.LowSpeedBytesPerSecond);
   option(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  option(CURLOPT_HEADERFUNCTION, OnHeaderLine);
+  option(CURLOPT_HEADERFUNCTION, Guarded<TakeHeaderLine>);
   option(CURLOPT_HEADERDATA, &t);
-  option(CURLOPT_WRITEFUNCTION, OnBodyBlock);
+  option(CURLOPT_WRITEFUNCTION, Guarded<TakeBodyBlock>);
   option(CURLOPT_WRITEDATA, &t);
   option(CURLOPT_XFERINFOFUNCTION, OnTransferTick);
   option(CURLOPT_XFERINFODATA, &t);

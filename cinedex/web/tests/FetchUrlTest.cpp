@@ -220,11 +220,20 @@ TEST_F(FetchUrlTest, CancelFromAnotherThreadEndsAWaitForASilentServer) {
   EXPECT_EQ(progress.ResultCode, -WEB_ERROR_CANCELLED);
 }
 
-TEST_F(FetchUrlTest, CallbackExceptionReachesTheCallerAndLeavesNoFile) {
+TEST_F(FetchUrlTest, ExceptionsReachTheCallerAndLeaveNoFile) {
   TDownloadProgress progress;
   progress.OnProgress = [](TDownloadProgress&) { throw std::runtime_error("stop"); };
   EXPECT_THROW(Fetch("/slow", dir.Path("x.jpg"), nullptr, progress), std::runtime_error);
   EXPECT_TRUE(dir.Names().empty());
+
+  // A stream whose writes fail and which throws when they do.
+  struct TFailingBuffer : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } failing;
+  std::ostream stream(&failing);
+  stream.exceptions(std::ios::badbit);
+  TDownloadProgress quiet;
+  EXPECT_THROW(Fetch("/page", "", &stream, quiet), std::ios::failure);
 }
 
 TEST_F(FetchUrlTest, ExistingBackupNamesAreSkippedAndTheNewBackupRemoved) {
