@@ -40,11 +40,13 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 # No display: run under Xvfb, take a screenshot once the window is up.
-DISP=":$(( 90 + RANDOM % 100 ))"
+N=$(( 90 + RANDOM % 100 ))
+while [ -e "/tmp/.X${N}-lock" ] || [ -e "/tmp/.X11-unix/X${N}" ]; do N=$(( N + 1 )); done
+DISP=":$N"
 Xvfb "$DISP" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-sleep 1
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${N}" ] && break; sleep 0.1; done
 export DISPLAY="$DISP"
 "$EXE" "${ARGS[@]}" &
 APP_PID=$!
