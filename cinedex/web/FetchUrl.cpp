@@ -1,8 +1,6 @@
 #include "FetchUrl.h"
 
 #include <curl/curl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "FileReplace.h"
 #include "TextFields.h"
@@ -201,38 +200,14 @@ TOutcome Failure(int resultCode, std::string text) { return {false, resultCode, 
 
 TOutcome Cancelled() { return Failure(-WEB_ERROR_CANCELLED, WebErrorText(WEB_ERROR_CANCELLED)); }
 
-// Replaces the target by the complete temporary file; an existing target is
-// kept under a backup name until the new one is in place.
 TOutcome PlaceFile(TTransfer& t) {
-  const std::string temp = t.tempName;
-  std::FILE* file = t.tempFile;
-  t.tempFile = nullptr;
-  if (!FlushAndCloseFile(file)) {
+  if (!FlushAndCloseFile(std::exchange(t.tempFile, nullptr))) {
+    const std::string reason = "Cannot write \"" + t.tempName + "\": " + std::strerror(errno);
     t.DropTempFile();
-    return Failure(200, "Cannot write \"" + temp + "\": " + std::strerror(errno));
+    return Failure(200, reason);
   }
-  std::string backup;
-  struct stat existing {};
-  if (::stat(t.fileName.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) {
-      t.DropTempFile();
-      return Failure(200, "Cannot replace \"" + t.fileName + "\": it is a folder.");
-    }
-    backup = FreeBackupName(t.fileName);
-    if (std::rename(t.fileName.c_str(), backup.c_str()) != 0) {
-      const int error = errno;
-      t.DropTempFile();
-      return Failure(200, "Cannot move \"" + t.fileName + "\" aside: " + std::strerror(error));
-    }
-  }
-  if (!SpecRenameFile(temp, t.fileName)) {
-    const int error = errno;
-    if (!backup.empty()) std::rename(backup.c_str(), t.fileName.c_str());
-    t.DropTempFile();
-    return Failure(200, "Cannot put the download in place of \"" + t.fileName + "\": " + std::strerror(error));
-  }
-  t.tempName.clear();
-  if (!backup.empty()) std::remove(backup.c_str());
+  const std::string reason = ReplaceWithCompleteFile(std::exchange(t.tempName, std::string()), t.fileName);
+  if (!reason.empty()) return Failure(200, reason);
   return {true, 200, {}};
 }
 

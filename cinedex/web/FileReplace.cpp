@@ -72,6 +72,7 @@ bool CopyFile(const std::string& source, const std::string& target) {
   if (!ok) {
     ::unlink(target.c_str());
     ReportFailure("Cannot copy \"" + source + "\" to \"" + target + "\": " + SystemText(error));
+    errno = error;
     return false;
   }
   ::unlink(source.c_str());
@@ -106,11 +107,37 @@ std::string FreeBackupName(std::string_view target) {
 
 bool SpecRenameFile(const std::string& source, const std::string& target) {
   if (::rename(source.c_str(), target.c_str()) == 0) return true;
-  if (errno != EXDEV) {
-    ReportFailure("Cannot move \"" + source + "\" to \"" + target + "\": " + SystemText(errno));
+  if (const int error = errno; error != EXDEV) {
+    ReportFailure("Cannot move \"" + source + "\" to \"" + target + "\": " + SystemText(error));
+    errno = error;
     return false;
   }
   return CopyFile(source, target);
+}
+
+std::string ReplaceWithCompleteFile(const std::string& temp, const std::string& target) {
+  std::string backup;
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) {
+      ::unlink(temp.c_str());
+      return "Cannot replace \"" + target + "\": it is a folder.";
+    }
+    backup = FreeBackupName(target);
+    if (::rename(target.c_str(), backup.c_str()) != 0) {
+      const std::string reason = "Cannot move \"" + target + "\" aside: " + SystemText(errno);
+      ::unlink(temp.c_str());
+      return reason;
+    }
+  }
+  if (!SpecRenameFile(temp, target)) {
+    const std::string reason = "Cannot put \"" + temp + "\" in place of \"" + target + "\": " + SystemText(errno);
+    if (!backup.empty()) ::rename(backup.c_str(), target.c_str());
+    ::unlink(temp.c_str());
+    return reason;
+  }
+  if (!backup.empty()) ::unlink(backup.c_str());
+  return {};
 }
 
 bool FlushAndCloseFile(std::FILE* file) {

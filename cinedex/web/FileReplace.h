@@ -25,6 +25,11 @@ std::string FreeBackupName(std::string_view target);
 // no partial target remains.
 bool SpecRenameFile(const std::string& source, const std::string& target);
 
+// Puts the complete file temp in place of target. An existing target is kept
+// under FreeBackupName(target) until the move succeeded and is put back when
+// it failed; temp is deleted on failure. Empty on success, else the reason.
+std::string ReplaceWithCompleteFile(const std::string& temp, const std::string& target);
+
 // Flushes and closes a file written through stdio, syncing it to disk; false
 // when any of it failed.
 bool FlushAndCloseFile(std::FILE* file);

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -35,7 +39,7 @@ TEST(FreeBackupName, CountsUpToTheFirstFreeName) {
 std::vector<std::string> gLogged;
 void CaptureLog(const std::string& context, const std::string& message) { gLogged.push_back(context + ": " + message); }
 
-class SpecRenameFileTest : public ::testing::Test {
+class FileMoveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gLogged.clear();
@@ -45,7 +49,7 @@ class SpecRenameFileTest : public ::testing::Test {
   ScratchDir dir;
 };
 
-TEST_F(SpecRenameFileTest, MovesOverAnExistingTarget) {
+TEST_F(FileMoveTest, SpecRenameFileMovesOverAnExistingTarget) {
   WriteFile(dir.Path("new~tmp.jpg"), "new bytes");
   WriteFile(dir.Path("new.jpg"), "old bytes");
   EXPECT_TRUE(SpecRenameFile(dir.Path("new~tmp.jpg"), dir.Path("new.jpg")));
@@ -54,7 +58,7 @@ TEST_F(SpecRenameFileTest, MovesOverAnExistingTarget) {
   EXPECT_TRUE(gLogged.empty());
 }
 
-TEST_F(SpecRenameFileTest, FailureIsLoggedAndLeavesBothSidesAlone) {
+TEST_F(FileMoveTest, SpecRenameFileLogsFailuresAndLeavesBothSidesAlone) {
   EXPECT_FALSE(SpecRenameFile(dir.Path("missing.jpg"), dir.Path("a.jpg")));
   EXPECT_FALSE(FileExists(dir.Path("a.jpg")));
 
@@ -71,7 +75,7 @@ TEST_F(SpecRenameFileTest, FailureIsLoggedAndLeavesBothSidesAlone) {
   EXPECT_NE(gLogged[1].find("busy"), std::string::npos);
 }
 
-TEST_F(SpecRenameFileTest, CopiesAcrossFileSystems) {
+TEST_F(FileMoveTest, SpecRenameFileCopiesAcrossFileSystems) {
   // /dev/shm is a memory file system on Linux; the copy path only runs when
   // it differs from the scratch folder's.
   struct stat shm {}, scratch {};
@@ -84,6 +88,57 @@ TEST_F(SpecRenameFileTest, CopiesAcrossFileSystems) {
   EXPECT_EQ(ReadFile(dir.Path("moved.jpg")), std::string(100000, 'z'));
   EXPECT_FALSE(FileExists(source));
   EXPECT_TRUE(gLogged.empty());
+}
+
+// The immutable flag makes a rename fail even for root; false where the file
+// system or the process cannot set it.
+bool SetImmutable(const std::string& path, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+TEST_F(FileMoveTest, ReplaceWithCompleteFileKeepsTheOldFileUntilTheNewOneIsIn) {
+  const std::string target = dir.Path("a.jpg");
+  WriteFile(dir.Path("a~tmp.jpg"), "first");
+  EXPECT_EQ(ReplaceWithCompleteFile(dir.Path("a~tmp.jpg"), target), "");
+  EXPECT_EQ(ReadFile(target), "first");
+
+  WriteFile(dir.Path("a~bak0.jpg"), "unrelated");
+  WriteFile(dir.Path("a~tmp.jpg"), "second");
+  EXPECT_EQ(ReplaceWithCompleteFile(dir.Path("a~tmp.jpg"), target), "");
+  EXPECT_EQ(ReadFile(target), "second");
+  EXPECT_EQ(ReadFile(dir.Path("a~bak0.jpg")), "unrelated");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.jpg", "a~bak0.jpg"}));
+  EXPECT_TRUE(gLogged.empty());
+}
+
+TEST_F(FileMoveTest, ReplaceWithCompleteFilePutsTheOldFileBackWhenTheMoveFails) {
+  const std::string target = dir.Path("a.jpg");
+  const std::string temp = dir.Path("a~tmp.jpg");
+  WriteFile(target, "old");
+  WriteFile(temp, "new");
+  if (!SetImmutable(temp, true)) GTEST_SKIP() << "cannot make a file immutable here";
+  const std::string reason = ReplaceWithCompleteFile(temp, target);
+  SetImmutable(temp, false);
+  EXPECT_EQ(reason.rfind("Cannot put", 0), 0u) << reason;
+  EXPECT_EQ(ReadFile(target), "old");
+  // The immutable temporary file could not be deleted either; nothing else is left.
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.jpg", "a~tmp.jpg"}));
+  ASSERT_EQ(gLogged.size(), 1u);
+  EXPECT_EQ(gLogged[0].rfind("SpecRenameFile: ", 0), 0u);
+}
+
+TEST_F(FileMoveTest, ReplaceWithCompleteFileRefusesAFolder) {
+  ASSERT_EQ(::mkdir(dir.Path("a.jpg").c_str(), 0700), 0);
+  WriteFile(dir.Path("a~tmp.jpg"), "new");
+  EXPECT_NE(ReplaceWithCompleteFile(dir.Path("a~tmp.jpg"), dir.Path("a.jpg")), "");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.jpg"});
 }
 
 }  // namespace
