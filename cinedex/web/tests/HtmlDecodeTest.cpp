@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "HtmlDecode.h"
 
@@ -204,6 +206,87 @@ TEST(DecodeHtmlText, LeavesUnknownReferencesAndDoesNotDecodeTwice) {
       {"", ""},
   };
   for (const TCase& c : cases) EXPECT_EQ(DecodeHtmlText(c.input, true), c.expected) << c.input;
+}
+
+// The decoder's plain reading: each form in turn replaced everywhere, rows in
+// order. The decoder itself works in one pass; both must agree on any text.
+struct TForm {
+  std::string text;
+  std::string output;
+  bool ignoreCase;
+};
+
+std::vector<TForm> FormsInRowOrder(bool convertBreaks) {
+  std::vector<TForm> forms;
+  const auto add = [&forms](std::initializer_list<const char*> texts, const char* output, bool ignoreCase) {
+    for (const char* t : texts) forms.push_back({t, output, ignoreCase});
+  };
+  if (convertBreaks) add({"<br />", "<br/>", "<br>", "<p/>", "<p>", "</p>"}, "\r", true);
+  add({"&#32;", "&#x20;"}, " ", true);
+  add({"&#34;", "&#x22;", "&bdquo;", "&ldquo;", "&quot;"}, "\"", true);
+  add({"&#38;", "&#x26;"}, " ", true);
+  add({"&#039;", "&#39;", "&#x27;"}, "'", true);
+  add({"&lt;"}, "<", true);
+  add({"&gt;"}, ">", true);
+  add({"&brvbar;"}, "|", true);
+  add({"&#167;", "&#xA7;", "&sect;"}, "\xA7", true);
+  add({"&#215;", "&#xD7;"}, "\xD7", true);
+  add({"&times;"}, "\xD7", false);
+  add({"&#189;", "&#xBD;", "&frac12;"}, "1/2", true);
+  for (const TLetterRow& row : kLetters) {
+    add({row.decimal, row.hex}, row.output, true);
+    add({row.name}, row.output, std::string(row.name) == "&szlig;");
+    if (*row.urlEscape) add({row.urlEscape, row.quotedPrintable}, row.output, true);
+  }
+  return forms;
+}
+
+bool SameAt(const std::string& text, size_t at, const TForm& form) {
+  if (text.size() - at < form.text.size()) return false;
+  for (size_t i = 0; i < form.text.size(); ++i) {
+    char a = text[at + i], b = form.text[i];
+    if (form.ignoreCase) {
+      a = static_cast<char>(std::tolower(static_cast<unsigned char>(a)));
+      b = static_cast<char>(std::tolower(static_cast<unsigned char>(b)));
+    }
+    if (a != b) return false;
+  }
+  return true;
+}
+
+std::string ReplaceRowByRow(std::string text, const std::vector<TForm>& forms) {
+  for (const TForm& form : forms) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+      if (SameAt(text, i, form)) {
+        out += form.output;
+        i += form.text.size();
+      } else {
+        out += text[i++];
+      }
+    }
+    text = out;
+  }
+  return text;
+}
+
+TEST(DecodeHtmlText, OnePassAgreesWithReplacingRowByRow) {
+  // Pieces that make forms, near-forms and overlaps when strung together.
+  const std::vector<std::string> pieces = {"&", "#", "x", "X", ";", "&#", "&#x", "%", "=", "<", ">", "/", " ",
+                                           "br", "BR", "p", "C3", "c5", "%C5", "=C3", "81", "A1", "a0", "38",
+                                           "39", "039", "193", "C1", "c1", "10C", "amp", "quot", "QUOT", "szlig",
+                                           "SZLIG", "times", "Times", "Agrave", "agrave", "AGRAVE", "frac12",
+                                           "sect", "lt", "gt", "brvbar", "\xE8", "a"};
+  std::mt19937 random(12345);
+  const std::vector<TForm> withBreaks = FormsInRowOrder(true);
+  const std::vector<TForm> withoutBreaks = FormsInRowOrder(false);
+  for (int round = 0; round < 5000; ++round) {
+    std::string text;
+    const int count = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+    ASSERT_EQ(DecodeHtmlText(text, true), ReplaceRowByRow(text, withBreaks)) << text;
+    ASSERT_EQ(DecodeHtmlText(text, false), ReplaceRowByRow(text, withoutBreaks)) << text;
+  }
 }
 
 TEST(Utf8ToAnsiText, ConvertsToWindows1250AndMarksWhatItCannot) {
