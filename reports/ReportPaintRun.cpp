@@ -151,7 +151,9 @@ void TReportPaintRun::PaintTemplatePage(int p) {
     bool freshPage = false;
     while (repaint) {
       repaint = false;
-      lastBottom_ = 0;
+      // A row going on after a page break starts its groups at the top
+      // margin, not at the paper's edge.
+      lastBottom_ = freshPage ? RoundHalfEven(origin_) : 0;
       currentGroup_ = 0;
       rowFits_ = true;
       progress_ = false;
@@ -313,17 +315,20 @@ void TReportPaintRun::PaintMemo(const TReportElement& e, Box b, int identity) {
     auto [kept, rest] = SplitTextToHeight(FromCp1250(text), font, bottomMargin - b.top);
     const std::string restBytes = ToCp1250(rest);
     states_.SetCarryText(e.name, restBytes);
-    if (identity >= 0) {
-      carried_[identity] = restBytes;
-      hasCarry_[identity] = 1;
+    // Only a rest makes the row go on: a memo taller than its box that ends
+    // above the margin is simply drawn down to its end.
+    fits = rest.isEmpty();
+    if (!fits) {
+      if (identity >= 0) {
+        carried_[identity] = restBytes;
+        hasCarry_[identity] = 1;
+      }
+      rowFits_ = false;
+      if (!TrimName(resolved).empty()) continuationPending_ = true;
+      progress_ = true;
     }
-    // The rest always goes on the next page; judging by the box's bottom
-    // would drop it for memos high on the page.
-    rowFits_ = false;
-    if (!TrimName(resolved).empty()) continuationPending_ = true;
     b.bottom = bottomMargin;
     text = ToCp1250(kept);
-    progress_ = true;
   }
   const QRect rect = ToRect(b.left, b.top, b.right, b.bottom);
   const QString drawable = DrawableText(text);

@@ -315,3 +315,19 @@ TEST(ReportPainter, ElementStatesFollowTheirRules) {
   EXPECT_EQ(states.ResolveText(" Desc ", "fixed"), "from data");
   EXPECT_EQ(states.ResolveText("  ", "fixed"), "fixed");
 }
+
+TEST(ReportPainter, MemoTallerThanItsBoxButAboveTheMarginStaysOnItsPage) {
+  auto painter = PainterWith({MakePage({}, {Label(0, "", "OrgName"), Memo(0.05, "", 20, "Desc")}, {})});
+  ASSERT_TRUE(painter);
+  TReportDataTable table;
+  FillTable(table, {"OrgName", "Desc"},
+            {{"Alien", NumberedLines(6, "A")}, {"Brazil", NumberedLines(6, "B")}, {"Cube", "C"}});
+  painter->SetDataSource(&table);
+  painter->Paint(false);
+  EXPECT_EQ(painter->PageCount, 1);
+  const TDrawn drawn = Replay(painter->Pages[0]);
+  EXPECT_EQ(drawn.texts.size(), 3u + 6 + 6 + 1);
+  // Each row starts below the previous row's last memo line.
+  EXPECT_GT(drawn.Find(QStringLiteral("Brazil"))->pos.y(), drawn.Find(QStringLiteral("A006"))->pos.y());
+  EXPECT_GT(drawn.Find(QStringLiteral("Cube"))->pos.y(), drawn.Find(QStringLiteral("B006"))->pos.y());
+}
