@@ -49,6 +49,10 @@ bool TCustIncSr::OpensSearch(QChar c) {
 }
 
 bool TCustIncSr::eventFilter(QObject* watched, QEvent* event) {
+  if (popup_ && watched == popup_ && event->type() == QEvent::Hide) {
+    QTimer::singleShot(0, this, &TCustIncSr::Close);
+    return false;
+  }
   if (watched != control_ || event->type() != QEvent::KeyPress || IsOpen()) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (keyDownHooked_ && key->key() == Shortcut && key->modifiers() == Qt::NoModifier) {
@@ -101,6 +105,8 @@ void TCustIncSr::Open(const QString& text) {
       default: return false;
     }
   }));
+  // A click outside hides the pop-up by itself: that ends the search too.
+  popup_->installEventFilter(this);
   openedEmpty_ = text.isEmpty();
   editor_->setText(text);
   editor_->setCursorPosition(int(text.size()));

@@ -377,3 +377,49 @@ TEST_F(MainFormTest, AskSaveChangesAsksOnlyWhenDirtyAndMovingOnAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFormTest, SearchClosedByAClickOutsideCanBeOpenedAgain) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
+  Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  QListWidget* list = B().lbxFilms;
+  list->setFocus();
+  QTest::keyClicks(list, "b");
+  ASSERT_TRUE(B().ListIncSearch->IsOpen());
+  B().ListIncSearch->Editor()->window()->hide();
+  QApplication::processEvents();
+  EXPECT_FALSE(B().ListIncSearch->IsOpen());
+  EXPECT_EQ(ShownTitle(), "Beta");
+  list->setFocus();
+  QTest::keyClicks(list, "z");
+  EXPECT_TRUE(B().ListIncSearch->IsOpen());
+}
+
+TEST_F(MainFormTest, PressRightAfterTheSaveQuestionDoesNotPickAnotherFilm) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
+  Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  QListWidget* list = B().lbxFilms;
+  ASSERT_EQ(list->currentRow(), 0);
+  detail->dirty = true;
+  dialogs.answer(DlgNo);
+  list->setFocus();  // entering the list asks
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  const QRect third = list->visualItemRect(list->item(2));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+  EXPECT_NE(list->currentRow(), 2);
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+
+  // With nothing unsaved, the next press selects as usual.
+  B().tvMedia->setFocus();
+  list->setFocus();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+  EXPECT_EQ(list->currentRow(), 2);
+  EXPECT_EQ(ShownTitle(), "Zeta");
+}
+
+}  // namespace
