@@ -68,16 +68,16 @@ void FilmTitlePanel::LoadFilmDetail(TDtNode* film) {
   EnableFilmDetail(true);
   lblTitle_->setText(FromCp1250(FilmName(film)));
   QStringList facts;
-  auto add = [&](const char* label, const char* value) {
+  auto add = [&](const char* key, const QString& label, const char* value) {
     const std::string v = RecordValue(film, value);
-    if (!v.empty()) facts << QString::fromUtf8(label) + FromCp1250(v);
+    if (!v.empty()) facts << Translate(key, label) + QStringLiteral(": ") + FromCp1250(v);
   };
-  add("Režie: ", "rezie");
-  add("Žánr: ", "genre");
-  add("Hrají: ", "hl_actors");
-  add("Rok: ", "year");
-  add("Délka: ", "cas");
-  add("Hodnocení: ", "ratio");
+  add("Rezie", QStringLiteral("Režie"), "rezie");
+  add("Zanr", QStringLiteral("Žánr"), "genre");
+  add("Hraji", QStringLiteral("Hrají"), "hl_actors");
+  add("Rok", QStringLiteral("Rok"), "year");
+  add("Delka", QStringLiteral("Délka"), "cas");
+  add("Hodnoceni", QStringLiteral("Hodnocení"), "ratio");
   lblFacts_->setText(facts.join(QLatin1Char('\n')));
 
   const std::string guid = RecordValue(film, "guid");

@@ -95,7 +95,7 @@ void TfMainForm::BuildMenus() {
     ShowMessage(this, DlgKind::Information,
                 QStringLiteral("Cinedex") + CaptionVersion(options_.version) + QLatin1Char('\n') +
                     Translate("Katalogfilmu", QStringLiteral("Katalog filmů na CD a DVD")),
-                DlgOk, Translate("Oprogramu", QStringLiteral("O programu...")).remove(QStringLiteral("...")));
+                DlgOk, Translate("Oprogramucap", QStringLiteral("O programu")));
   });
   program->setMenu(programMenu);
   menuBar()->setCornerWidget(program, Qt::TopRightCorner);
