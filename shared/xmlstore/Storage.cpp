@@ -5,9 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
-#include <unordered_map>
 #include <unordered_set>
 
 using namespace xmlstore;
@@ -20,31 +18,9 @@ bool WriteIncomplete = false;
 namespace {
 constexpr uint16_t kSlots = kDtBlockSize / kDtSlotSize;  // slot 0 is the header
 
-// Live storages and the owner of every live node block. Membership is decided
-// here before a reference is read, so stale or foreign pointers are harmless.
-struct Registry {
-  std::mutex lock;
-  TDtStorage* storages = nullptr;
-  std::unordered_map<uintptr_t, TDtStorage*> blocks;
-};
-Registry& Reg() {
-  static Registry* r = new Registry;  // outlives static storages
-  return *r;
-}
-
 TDtNode::SectionLinks* L(const TDtNode* n) noexcept { return n->Links(); }
 }  // namespace
 
-struct TDtStorage::Block {
-  Block* next;
-  Block* nextRoomy;
-  TDtNode* freeSingles;
-  uint16_t nextFree;  // first never-used slot
-  uint16_t inRoomy;
-  uint32_t freePairs;  // count of pairs on the singles list head chain (see below)
-
-  TDtNode* Slot(unsigned i) noexcept { return reinterpret_cast<TDtNode*>(this) + i; }
-};
 
 
 struct TDtStorage::OpenRecord {
@@ -57,65 +33,6 @@ struct TDtStorage::TextBlock {
   size_t size;
   char* Data() noexcept { return reinterpret_cast<char*>(this + 1); }
 };
-
-// ---------------------------------------------------------------- registry
-
-bool xmlstore::IsLiveNode(const void* p) noexcept {
-  auto a = reinterpret_cast<uintptr_t>(p);
-  if (a <= 65536 || a % kDtSlotSize) return false;
-  Registry& r = Reg();
-  std::lock_guard g(r.lock);
-  if (!r.blocks.count(a & ~uintptr_t(kDtBlockSize - 1)) || (a & (kDtBlockSize - 1)) == 0) return false;
-  uint32_t f = static_cast<const TDtNode*>(p)->Flags;
-  return f && !(f & ~kKnownFlags);
-}
-
-bool IsSection(const void* node) noexcept {
-  auto a = reinterpret_cast<uintptr_t>(node);
-  if (a <= 65536 || a % kDtSlotSize || (a & (kDtBlockSize - 1)) == 0) return false;
-  Registry& r = Reg();
-  std::lock_guard g(r.lock);
-  if (!r.blocks.count(a & ~uintptr_t(kDtBlockSize - 1))) return false;
-  uint32_t f = static_cast<const TDtNode*>(node)->Flags;
-  return (f & nfSection) && !(f & ~kKnownFlags);
-}
-
-TDtStorage* OwnerStorage(const void* node) noexcept {
-  auto a = reinterpret_cast<uintptr_t>(node);
-  Registry& r = Reg();
-  std::lock_guard g(r.lock);
-  auto it = r.blocks.find(a & ~uintptr_t(kDtBlockSize - 1));
-  return it == r.blocks.end() ? nullptr : it->second;
-}
-
-bool TDtStorage::Owns(const void* node) const noexcept {
-  return OwnerStorage(node) == this && IsLiveNode(node);
-}
-
-TDtStorage::TDtStorage() {
-  Registry& r = Reg();
-  std::lock_guard g(r.lock);
-  nextStorage_ = r.storages;
-  r.storages = this;
-}
-
-TDtStorage::~TDtStorage() {
-  {
-    Registry& r = Reg();
-    std::lock_guard g(r.lock);
-    for (TDtStorage** p = &r.storages; *p; p = &(*p)->nextStorage_)
-      if (*p == this) {
-        *p = nextStorage_;
-        break;
-      }
-  }
-  Clear();
-  for (void* page = recordPages_; page;) {
-    void* next = *static_cast<void**>(page);
-    std::free(page);
-    page = next;
-  }
-}
 
 // ---------------------------------------------------------------- node pool
 
@@ -165,22 +82,11 @@ TDtNode* TDtStorage::NewNode(bool section) {
     if (!section || ++tried == 8) break;  // a value always succeeds on the first roomy block
   }
   if (!slot) {
-    void* mem = std::aligned_alloc(kDtBlockSize, kDtBlockSize);
+    void* mem = NewBlockMemory();
     if (!mem) return nullptr;
-    std::memset(mem, 0, sizeof(Block));
     Block* b = static_cast<Block*>(mem);
     b->nextFree = static_cast<uint16_t>(1 + need);
     b->next = blocks_;
-    {
-      Registry& r = Reg();
-      std::lock_guard g(r.lock);
-      try {
-        r.blocks.emplace(reinterpret_cast<uintptr_t>(mem), this);
-      } catch (...) {
-        std::free(mem);
-        return nullptr;
-      }
-    }
     blocks_ = b;
     slot = b->Slot(1);
   }
@@ -563,16 +469,8 @@ void TDtStorage::DropInputBuffer(char* buffer) noexcept {
 
 void TDtStorage::Clear() noexcept {
   CloseAllSections();
-  {
-    Registry& r = Reg();
-    std::lock_guard g(r.lock);
-    for (Block* b = blocks_; b; b = b->next) r.blocks.erase(reinterpret_cast<uintptr_t>(b));
-  }
-  while (blocks_) {
-    Block* n = blocks_->next;
-    std::free(blocks_);
-    blocks_ = n;
-  }
+  ReleaseBlockMemory();
+  blocks_ = nullptr;
   roomy_ = nullptr;
   while (texts_) {
     TextBlock* n = texts_->next;

@@ -5,6 +5,17 @@
 
 #include <cstdint>
 
+// A 4096-byte node block; this header takes its slot 0.
+struct TDtStorage::Block {
+  Block* next;
+  Block* nextRoomy;
+  TDtNode* freeSingles;
+  uint16_t nextFree;  // first never-used slot
+  uint16_t inRoomy;
+
+  TDtNode* Slot(unsigned i) noexcept { return reinterpret_cast<TDtNode*>(this) + i; }
+};
+
 namespace xmlstore {
 
 // Upper-case of each Windows-1250 byte (Czech and the other Central European

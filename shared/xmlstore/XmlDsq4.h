@@ -226,6 +226,7 @@ struct TParseCtx {
   TInputArbiter* Arbiter;
   char* Start;
   char* HandlerStart;
+  struct TNameCache* NameCache;  // names read lately: shared without a pool search
 
   std::string_view Text() const noexcept { return {TextStart, TextLength}; }
   bool IsNameChar(unsigned char c) const noexcept { return (NameSet[c >> 6] >> (c & 63)) & 1; }
@@ -422,10 +423,14 @@ public:
 private:
   friend struct TParseCtx;
   friend struct TStorageAccess;
+  friend struct TStorageLookup;
   struct Block;
   struct OpenRecord;
   struct TextBlock;
 
+  struct Mapping;
+  void* NewBlockMemory();
+  void ReleaseBlockMemory() noexcept;
   TDtNode* NewNode(bool section);
   void FreeNode(TDtNode* node) noexcept;
   void ReleaseSubtree(TDtNode* node) noexcept;
@@ -445,6 +450,7 @@ private:
   TDtNode* root_ = nullptr;
   bool strictClose_ = true;
   Block* blocks_ = nullptr;       // newest first
+  Mapping* mappings_ = nullptr;   // the allocations blocks are carved from
   Block* roomy_ = nullptr;        // blocks with freed slots
   OpenRecord* open_ = nullptr;    // newest first
   OpenRecord* freeRecords_ = nullptr;

@@ -16,11 +16,36 @@ using namespace xmlstore;
 
 // Reader access to the storage's internals: values read from the input keep
 // their text where it lies in the storage-owned input buffer.
+struct TNameCache {
+  const TDtName* slot[256];
+};
+
 struct TStorageAccess {
-  static TDtNode* AddParsedValue(TDtStorage& s, std::string_view name, char* text, size_t len) {
+  // A use of the pooled name, looked up in the parse's cache first. Cached
+  // entries hold a use of their own, so they stay valid during the parse.
+  static const TDtName* AcquireName(TParseCtx& x, std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto h = (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 +
+              static_cast<unsigned char>(name.back())) & 255;
+    const TDtName*& e = x.NameCache->slot[h];
+    if (!e || e->Length != name.size() || std::memcmp(e->Text(), name.data(), name.size()) != 0) {
+      x.Storage->names_.Release(e);
+      e = x.Storage->names_.Acquire(name);
+    }
+    ++const_cast<TDtName*>(e)->RefCount;
+    return e;
+  }
+  static void DropNameCache(TParseCtx& x) noexcept {
+    for (const TDtName*& e : x.NameCache->slot) {
+      x.Storage->names_.Release(e);
+      e = nullptr;
+    }
+  }
+  static TDtNode* AddParsedValue(TParseCtx& x, std::string_view name, char* text, size_t len) {
+    TDtStorage& s = *x.Storage;
     TDtNode* parent = s.CurrentSection();
     if (!parent) return nullptr;
-    TDtNode* v = s.CreateValue(parent, s.names_.Acquire(name), {});
+    TDtNode* v = s.CreateValue(parent, AcquireName(x, name), {});
     if (v) SetParsedText(v, text, len);
     return v;
   }
@@ -343,7 +368,7 @@ bool HQuote(TParseCtx& x) {
   if (!(x.Flags & pfPreserve) && x.State != psAfterEquals) Collapse(s, len);
   len = DecodeEntities(s, len);
   SetText(x, s, len);
-  if (x.State == psInTag && x.SkipDepth == 0 && !TStorageAccess::AddParsedValue(*x.Storage, {}, s, len))
+  if (x.State == psInTag && x.SkipDepth == 0 && !TStorageAccess::AddParsedValue(x, {}, s, len))
     return x.Fail("Out of memory!");
   SkipBlanks(x);
   return true;
@@ -376,7 +401,7 @@ bool HEquals(TParseCtx& x) {
     ApplyXmlAttribute(x, name, x.Text());
     return true;
   }
-  if (!TStorageAccess::AddParsedValue(*x.Storage, name, x.TextStart, x.TextLength)) return x.Fail("Out of memory!");
+  if (!TStorageAccess::AddParsedValue(x, name, x.TextStart, x.TextLength)) return x.Fail("Out of memory!");
   return true;
 }
 
@@ -506,6 +531,12 @@ bool TDtStorage::ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, T
     arbiter = own.get();
   }
   x.Arbiter = arbiter;
+  TNameCache cache{};
+  x.NameCache = &cache;
+  struct DropCache {
+    TParseCtx& x;
+    ~DropCache() { TStorageAccess::DropNameCache(x); }
+  } dropCache{x};
 
   if (syntax.HeaderCheck && !syntax.HeaderCheck(x)) return false;
   bool ok = true;
