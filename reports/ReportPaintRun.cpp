@@ -102,6 +102,7 @@ void TReportPaintRun::StartContinuationPage() {
   continuations_ += 1;
   StartPicture(p_ - 1 + continuations_);
   lastBottom_ = 0;
+  rowsOnPage_ = 0;
 }
 
 int TReportPaintRun::Limit() const {
@@ -145,8 +146,16 @@ void TReportPaintRun::PaintTemplatePage(int p) {
     hasCarry_.assign(sorted.size(), 0);
   };
   resetRow();
+  rowsOnPage_ = 0;
   if (table_) table_->First();
   while (true) {
+    // A row that would reach below the bottom margin starts a new page
+    // instead, unless it is the first row there.
+    if (table_ && !table_->Eof() && rowsOnPage_ > 0 && RowCrossesMargin(sorted)) {
+      StartContinuationPage();
+      origin_ = RoundHalfEven(topMargin);
+      pageBreak_ = true;
+    }
     bool repaint = true;
     bool freshPage = false;
     while (repaint) {
@@ -168,6 +177,7 @@ void TReportPaintRun::PaintTemplatePage(int p) {
         freshPage = true;
       }
     }
+    ++rowsOnPage_;
     if (!table_ || table_->Eof()) break;
     states_.ResetPrinted(false);
     resetRow();
@@ -201,6 +211,41 @@ void TReportPaintRun::PaintTemplatePage(int p) {
   lastBottom_ = 0;
   for (const auto& element : bottom.elements) PaintElement(element, -1);
   ClosePicture();
+}
+
+bool TReportPaintRun::RowCrossesMargin(const std::vector<const TReportElement*>& sorted) {
+  // Paint the row's first pass into a scratch picture and undo every state
+  // change afterwards.
+  const TElementStates states = states_;
+  const auto painted = paintedInRow_;
+  const auto carried = carried_;
+  const auto hasCarry = hasCarry_;
+  const int lastBottom = lastBottom_, groupTop = groupTop_, currentGroup = currentGroup_;
+  const bool rowFits = rowFits_, pending = continuationPending_, progress = progress_;
+  QPicture scratch;
+  std::unique_ptr<QPainter> page = std::move(canvas_);
+  canvas_ = std::make_unique<QPainter>(&scratch);
+  measuring_ = true;
+  fixedBottom_ = 0;
+  lastBottom_ = 0;
+  currentGroup_ = 0;
+  rowFits_ = true;
+  for (size_t i = 0; i < sorted.size(); ++i) PaintElement(*sorted[i], static_cast<int>(i));
+  const int reach = fixedBottom_;
+  canvas_->end();
+  canvas_ = std::move(page);
+  measuring_ = false;
+  states_ = states;
+  paintedInRow_ = painted;
+  carried_ = carried;
+  hasCarry_ = hasCarry;
+  lastBottom_ = lastBottom;
+  groupTop_ = groupTop;
+  currentGroup_ = currentGroup;
+  rowFits_ = rowFits;
+  continuationPending_ = pending;
+  progress_ = progress;
+  return reach > RoundHalfEven(H_ * bottomIndent_ / 1000.0);
 }
 
 TReportPaintRun::Box TReportPaintRun::ElementBox(const TReportElement& e) const {
@@ -271,6 +316,7 @@ void TReportPaintRun::PaintEdit(const TReportElement& e, Box b, int identity) {
   ApplyFont(e);
   canvas_->drawText(ToRect(b.left, b.top, b.right, b.bottom),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+  fixedBottom_ = std::max(fixedBottom_, b.bottom);
   MarkPainted(e, identity);
 }
 
@@ -288,6 +334,7 @@ void TReportPaintRun::PaintLabel(const TReportElement& e, Box b, int identity) {
     canvas_->drawText(rect, flags, text);
   }
   lastBottom_ = b.bottom;
+  fixedBottom_ = std::max(fixedBottom_, b.bottom);
   MarkPainted(e, identity);
 }
 
@@ -362,6 +409,7 @@ void TReportPaintRun::PaintLine(const TReportElement& e, Box b, int identity) {
   ApplyGroup(e, b);
   if (b.top > Limit()) return;
   lastBottom_ = b.bottom;
+  fixedBottom_ = std::max(fixedBottom_, b.bottom);
   SetLinePen(e);
   switch (e.direction) {
     case sVertical: {
@@ -389,7 +437,8 @@ void TReportPaintRun::PaintBevel(const TReportElement& e, Box b, int identity) {
     if (e.lines[2] == '2') canvas_->drawLine(b.left, b.top, b.right, b.top);
     if (e.lines[3] == '2') canvas_->drawLine(b.left, b.bottom, b.right, b.bottom);
   }
-  if (path.empty()) {
+  fixedBottom_ = std::max(fixedBottom_, b.bottom);
+  if (path.empty() || measuring_) {
     MarkPainted(e, identity);
     return;
   }

@@ -56,6 +56,7 @@ class TReportPaintRun {
   void MarkPainted(const TReportElement& element, int identity);
   bool PaintedInRow(const TReportElement& element, int identity) const;
   int Limit() const;
+  bool RowCrossesMargin(const std::vector<const TReportElement*>& sorted);
 
   const std::vector<TTemplatePage>& templatePages_;
   TElementStates& states_;
@@ -83,6 +84,11 @@ class TReportPaintRun {
   bool rowFits_ = true;
   bool continuationPending_ = false;
   bool progress_ = false;
+  // Rows finished on the current page; the deepest bottom of the fixed-size
+  // elements (edits, labels, lines, bevels) painted in the current pass.
+  int rowsOnPage_ = 0;
+  int fixedBottom_ = 0;
+  bool measuring_ = false;
   // Body elements by identity: painted in this row, and memo text carried to
   // the next page of this row (bound or not, named or not).
   std::vector<char> paintedInRow_;

@@ -74,16 +74,17 @@ TEST(ReportPainter, RowsFollowEachOtherAndContinueWithoutTheTopPart) {
   const TDrawn first = Replay(painter->Pages[0]);
   const TDrawn second = Replay(painter->Pages[1]);
   // A label 20 units high is 70 px: each row starts at the last one's bottom.
-  for (int i = 0; i < 38; ++i) {
+  for (int i = 0; i < 36; ++i) {
     const TDrawnText* row = first.Find(QStringLiteral("Row%1").arg(i));
     ASSERT_TRUE(row) << i;
     EXPECT_GT(row->pos.y(), 877 + 70 * i);
     EXPECT_LT(row->pos.y(), 877 + 70 * (i + 1));
   }
   EXPECT_TRUE(first.Find(QStringLiteral("Header")));
-  EXPECT_FALSE(first.Find(QStringLiteral("Row38")));
-  // The 38th row reached 99 % of the page: the rest starts at the top margin (119).
-  const TDrawnText* next = second.Find(QStringLiteral("Row38"));
+  // Row 36 would end at 3467, below the bottom margin (3424): it starts the
+  // next page at the top margin (119), without the top part.
+  EXPECT_FALSE(first.Find(QStringLiteral("Row36")));
+  const TDrawnText* next = second.Find(QStringLiteral("Row36"));
   ASSERT_TRUE(next);
   EXPECT_GT(next->pos.y(), 119);
   EXPECT_LT(next->pos.y(), 119 + 70);
@@ -92,6 +93,34 @@ TEST(ReportPainter, RowsFollowEachOtherAndContinueWithoutTheTopPart) {
   const TDrawnText* footer = second.Find(QStringLiteral("Footer"));
   ASSERT_TRUE(footer);
   EXPECT_GT(footer->pos.y(), second.Find(QStringLiteral("Row39"))->pos.y());
+}
+
+TEST(ReportPainter, TallRowsNeverCrossTheBottomMargin) {
+  // Four stacked labels: a row 80 units (281 px) high.
+  auto painter = PainterWith({MakePage({}, {Label(0, "", "A"), Label(0.04, "", "B"), Label(0.08, "", "C"),
+                                            Label(0.12, "", "D")},
+                                       {})});
+  ASSERT_TRUE(painter);
+  TReportDataTable table;
+  table.AddColumn("A");
+  table.AddColumn("B");
+  table.AddColumn("C");
+  table.AddColumn("D");
+  for (int i = 0; i < 30; ++i) {
+    const std::string n = std::to_string(i);
+    table.AppendRow({"a" + n, "b" + n, "c" + n, "d" + n});
+  }
+  painter->SetDataSource(&table);
+  painter->Paint(false);
+  ASSERT_GE(painter->PageCount, 3);
+  int rows = 0;
+  for (const auto& page : painter->Pages) {
+    for (const auto& t : Replay(page).texts) {
+      EXPECT_LT(t.pos.y(), 3424) << t.text.toStdString();
+      rows += t.text.startsWith(u'd');
+    }
+  }
+  EXPECT_EQ(rows, 30);
 }
 
 TEST(ReportPainter, ANameIsPaintedOncePerRow) {
