@@ -243,11 +243,16 @@ struct TDtWriter {
 };
 extern const TDtWriter XmlWriter;
 
-// The whole document in memory: chunks of multiples of 4096 bytes.
+// The whole document in memory: chunks of multiples of 4096 bytes, or one
+// std::string that grows in place (SaveToString: no copy at the end).
 class TOutput {
 public:
   TOutput();
+  // Builds directly into `target`, starting with room for `sizeHint` bytes;
+  // Finish() trims it to the bytes written.
+  TOutput(std::string& target, size_t sizeHint);
   ~TOutput();
+  void Finish();
   TOutput(const TOutput&) = delete;
   TOutput& operator=(const TOutput&) = delete;
 
@@ -290,12 +295,14 @@ private:
 
   Chunk* first_ = nullptr;
   Chunk* last_ = nullptr;
+  std::string* str_ = nullptr;
   char* pos_ = nullptr;
   char* limit_ = nullptr;
 };
 
 template <class Sink>
 bool TOutput::ForEachChunk(Sink&& sink) const {
+  if (str_) return Size() == 0 || sink(static_cast<const char*>(str_->data()), Size());
   Seal();
   for (Chunk* c = first_; c; c = c->next)
     if (c->used && !sink(static_cast<const char*>(c->Data()), c->used)) return false;
@@ -458,6 +465,7 @@ private:
   TStringStg names_;
   TDtStorage* nextStorage_ = nullptr;
   TextBlock* texts_ = nullptr;    // value texts and adopted input buffers
+  size_t parsedSize_ = 0;         // size of the last text read: the next output's likely size
   char* textPos_ = nullptr;
   char* textEnd_ = nullptr;
 };

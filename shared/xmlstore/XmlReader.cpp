@@ -512,6 +512,7 @@ const TSyntaxDef XmlSyntax = {nullptr,  kXmlRanges,     kXmlHandlers, kXmlNameCh
 
 bool TDtStorage::ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
   LastError.clear();
+  parsedSize_ = size;
   if (size == 0) {
     LastError = "No data.";
     LastErrorPos = 0;

@@ -14,6 +14,19 @@ using namespace xmlstore;
 
 TOutput::TOutput() = default;
 
+TOutput::TOutput(std::string& target, size_t sizeHint) : str_(&target) {
+  target.resize(std::max<size_t>((sizeHint + 4095) & ~size_t(4095), 4096));
+  pos_ = target.data();
+  limit_ = pos_ + target.size();
+}
+
+void TOutput::Finish() {
+  if (str_) {
+    str_->resize(static_cast<size_t>(pos_ - str_->data()));
+    pos_ = limit_ = str_->data() + str_->size();
+  }
+}
+
 TOutput::~TOutput() {
   while (first_) {
     Chunk* n = first_->next;
@@ -27,6 +40,14 @@ void TOutput::Seal() const noexcept {
 }
 
 void TOutput::Grow(size_t need) {
+  if (str_) {
+    size_t used = static_cast<size_t>(pos_ - str_->data());
+    size_t cap = std::max(str_->size() * 2, used + need);
+    str_->resize((cap + 4095) & ~size_t(4095));
+    pos_ = str_->data() + used;
+    limit_ = str_->data() + str_->size();
+    return;
+  }
   Seal();
   // Chunks grow with the document, in multiples of 4096 bytes.
   size_t cap = last_ ? std::min<size_t>(last_->capacity * 2, size_t(8) << 20) : 65536;
@@ -57,6 +78,7 @@ void TOutput::PutSlow(const char* data, size_t size) {
 }
 
 size_t TOutput::Size() const noexcept {
+  if (str_) return static_cast<size_t>(pos_ - str_->data());
   Seal();
   size_t n = 0;
   for (Chunk* c = first_; c; c = c->next) n += c->used;
@@ -98,6 +120,8 @@ void Indent(TOutput& out, int level) {
   out.Put(kSpaces, n);
 }
 
+void PutEscapedAlways(TOutput& out, std::string_view v, bool attr);
+
 bool Needs(std::string_view v, unsigned char kind) {
   for (unsigned char c : v)
     if (kEsc.t[c] & kind) return true;
@@ -109,6 +133,10 @@ void PutEscaped(TOutput& out, std::string_view v, bool attr) {
     out.Put(v);
     return;
   }
+  PutEscapedAlways(out, v, attr);
+}
+
+void PutEscapedAlways(TOutput& out, std::string_view v, bool attr) {
   for (char c : v) {
     switch (c) {
       case '&': out.Put("&amp;", 5); break;
@@ -153,15 +181,29 @@ const TDtNode* PutStartTag(TOutput& out, const TDtNode* s) {
       if (!firstSection) firstSection = c;
       continue;
     }
-    out.Put(' ');
-    if (c->NameRef) {
-      PutName(out, c);
-      out.Put("=\"", 2);
+    // The common case in one piece: ` name="value"` with nothing to escape.
+    const size_t nameLen = c->NameRef ? c->NameRef->Length : 0;
+    const std::string_view value = c->Value();
+    const bool plain = !Needs(value, kEscAttr);
+    char* start = out.Reserve(nameLen + (plain ? value.size() : 0) + 4);
+    char* p = start;
+    *p++ = ' ';
+    if (nameLen) {
+      std::memcpy(p, c->NameRef->Text(), nameLen);
+      p += nameLen;
+      *p++ = '=';
+    }
+    *p++ = '"';
+    if (plain) {
+      if (!value.empty()) std::memcpy(p, value.data(), value.size());
+      p += value.size();
+      *p++ = '"';
+      out.Commit(static_cast<size_t>(p - start));
     } else {
+      out.Commit(static_cast<size_t>(p - start));
+      PutEscapedAlways(out, value, true);
       out.Put('"');
     }
-    PutEscaped(out, c->Value(), true);
-    out.Put('"');
   }
   return firstSection;
 }
@@ -272,9 +314,11 @@ bool TDtStorage::SaveToStream(std::ostream& stream, const TDtWriter& writer, int
 }
 
 std::string TDtStorage::SaveToString(const TDtWriter& writer) {
-  TOutput out;
+  std::string text;
+  TOutput out(text, parsedSize_ + parsedSize_ / 16 + Header.size() + 4096);
   if (!BuildOutput(out, writer, 0)) return {};
-  return out.ToString();
+  out.Finish();
+  return text;
 }
 
 bool TDtStorage::SaveToFile(const std::string& fileName, const TDtWriter& writer) {
