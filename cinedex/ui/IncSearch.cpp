@@ -2,6 +2,7 @@
 
 #include "CodePage1250.h"
 #include "DialogService.h"
+#include "Translate.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -96,7 +97,8 @@ void TCustIncSr::Open(const QString& text) {
         } else if (OnNotFound) {
           OnNotFound(text);
         } else {
-          ShowMessage(popup_, DlgKind::Warning, QStringLiteral("\"%1\" - nenalezeno!").arg(text));
+          ShowMessage(popup_, DlgKind::Warning,
+                      Translate("nenalezeno", QStringLiteral("\"%1\" - nenalezeno!")).arg(text));
           if (editor_) editor_->setFocus();
         }
         return true;
