@@ -444,7 +444,12 @@ void TReportPaintRun::PaintBevel(const TReportElement& e, Box b, int identity) {
   }
   const QString file = FindPicture(path, target_.templateFile);
   QImage picture;
-  if (file.isEmpty() || !picture.load(file)) return;
+  if (file.isEmpty() || !picture.load(file)) {
+    // Not marked by name, but its frame is not drawn again when the row
+    // goes on after a page break.
+    if (identity >= 0) paintedInRow_[identity] = 1;
+    return;
+  }
   const QSize box(b.right - b.left, b.bottom - b.top);
   const auto size = FitPictureSize(picture.size(), box, 0);
   if (size && !size->isEmpty() && !box.isEmpty()) {

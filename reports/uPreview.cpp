@@ -27,7 +27,7 @@ TfPreview::TfPreview(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Náhled"));
   setMinimumSize(270, 404);
   setSizeGripEnabled(true);
-  resize(640, 800);
+  resize(900, 950);
 
   auto* toolbar = new QToolBar(this);
   toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
