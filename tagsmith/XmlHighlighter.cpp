@@ -25,8 +25,10 @@ TXmlHighlighter::TXmlHighlighter(QTextDocument* document) : QSyntaxHighlighter(d
   recolour(Qt::white);
 }
 
-void TXmlHighlighter::recolour(const QColor& background) {
-  scheme_ = XmlColoursFor(background);
+void TXmlHighlighter::recolour(const QColor& background, bool onlyIfChanged) {
+  const XmlColourScheme& wanted = XmlColoursFor(background);
+  if (onlyIfChanged && wanted.colours == scheme_.colours) return;
+  scheme_ = wanted;
   for (int i = 0; i < kXmlSpanKinds; ++i) {
     formats_[i] = QTextCharFormat();
     formats_[i].setForeground(scheme_.colours[i]);

@@ -24,8 +24,10 @@ class TXmlHighlighter : public QSyntaxHighlighter {
  public:
   explicit TXmlHighlighter(QTextDocument* document);
 
-  // Picks the scheme for the background and colours the whole text again.
-  void recolour(const QColor& background);
+  // Picks the scheme for the background and colours the whole text again;
+  // with `onlyIfChanged` the full pass runs only when the scheme changes
+  // (text put in since is coloured as it arrives).
+  void recolour(const QColor& background, bool onlyIfChanged = false);
   const XmlColourScheme& scheme() const { return scheme_; }
 
  protected:

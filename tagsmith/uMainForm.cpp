@@ -124,7 +124,7 @@ void TfMainForm::OpenFile(const QString& name) {
     BusyPanelScope busy(this, QStringLiteral("Načítám soubor..."), -1, kBusyPanel);
     read = ReadFileBytes(name);
     if (read.bytes) editorText_->setBytes(*read.bytes);
-    Recolour();
+    refreshColours();
     edXML->document()->setModified(false);
   }
   if (!read.error.isEmpty()) ShowMessage(this, DlgKind::Error, read.error);
@@ -191,6 +191,8 @@ void TfMainForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TfMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // The editor's own palette tells light from dark once it has changed.
+  if (watched == edXML && event->type() == QEvent::PaletteChange) refreshColours();
   if (watched == edXML && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_W && key->modifiers() == Qt::ControlModifier) {
@@ -201,12 +203,13 @@ bool TfMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TfMainForm::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) Recolour();
-}
-
 void TfMainForm::Recolour() { highlighter_->recolour(edXML->palette().color(QPalette::Base)); }
+
+// After a load or a conversion: the new text was coloured as it went in, so a
+// full pass (seconds on a large file) is needed only when the theme changed.
+void TfMainForm::refreshColours() {
+  highlighter_->recolour(edXML->palette().color(QPalette::Base), true);
+}
 
 void TfMainForm::Najt1Click() {
   LastFound = 0;
@@ -239,7 +242,7 @@ void TfMainForm::ToggleWordWrap() {
 void TfMainForm::Convert(const TextConversion& conversion) {
   BusyPanelScope busy(this, QStringLiteral("Převádí se text..."), -1, kBusyPanel);
   editorText_->setBytes(conversion.convert(editorText_->bytes()), true);
-  Recolour();
+  refreshColours();
 }
 
 void TfMainForm::Oprogramu1Click() {

@@ -66,14 +66,14 @@ class TfMainForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  // Ctrl+W in the editor toggles word wrap.
+  // Ctrl+W in the editor toggles word wrap; a theme change recolours.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
   bool writeText();
   QString dialogFolder() const;
+  void refreshColours();
 
   QString FileName;
   int LastFound = 0;

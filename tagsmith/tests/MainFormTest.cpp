@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "FindDialog.h"
 #include "TagsmithTestApp.h"
+#include "XmlHighlighter.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -211,6 +214,7 @@ TEST_F(MainForm, ConversionRewritesTheBytesAndCanBeUndone) {
   EXPECT_TRUE(form.edXML->toPlainText().contains(QStringLiteral("Příliš žluťoučký kůň"))) << form.edXML->toPlainText().toStdString();
   EXPECT_TRUE(form.isModified());
   EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("BusyPanel")), nullptr);
+  EXPECT_FALSE(form.edXML->document()->lastBlock().previous().layout()->formats().isEmpty());  // coloured
   form.Zpt1->trigger();
   EXPECT_EQ(form.text().bytes(), dos);
 }
@@ -222,6 +226,19 @@ TEST_F(MainForm, CtrlWTogglesWordWrap) {
   QTest::keyClick(form.edXML, Qt::Key_W, Qt::ControlModifier);
   EXPECT_EQ(form.edXML->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("BusyPanel")), nullptr);
+}
+
+TEST_F(MainForm, ThemeChangeWhileRunningSwitchesTheColours) {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+  dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.highlighter()->scheme().colours, DarkXmlColours().colours);
+  QApplication::setPalette(light);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.highlighter()->scheme().colours, LightXmlColours().colours);
 }
 
 TEST_F(MainForm, AboutBoxNamesTheProgram) {
