@@ -398,8 +398,8 @@ void TReportPaintRun::SetLinePen(const TReportElement& e) {
                                          Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
                                          Qt::SolidLine};
   const Qt::PenStyle style = (e.lineStyle >= 0 && e.lineStyle <= 6) ? kStyles[e.lineStyle] : Qt::SolidLine;
-  // Patterned pens are one pixel wide, as on the original printers.
-  const int width = style == Qt::SolidLine ? RoundHalfEven(W_ * e.lineWidth) : 1;
+  // Every style but plain solid (0) draws one pixel wide.
+  const int width = e.lineStyle == 0 ? RoundHalfEven(W_ * e.lineWidth) : 1;
   QPen pen(ToQColor(e.lineColor), std::max(0, width), style, Qt::FlatCap, Qt::MiterJoin);
   canvas_->setPen(pen);
   canvas_->setBrush(Qt::NoBrush);

@@ -360,3 +360,29 @@ TEST(ReportPainter, MemoTallerThanItsBoxButAboveTheMarginStaysOnItsPage) {
   EXPECT_GT(drawn.Find(QStringLiteral("Brazil"))->pos.y(), drawn.Find(QStringLiteral("A006"))->pos.y());
   EXPECT_GT(drawn.Find(QStringLiteral("Cube"))->pos.y(), drawn.Find(QStringLiteral("B006"))->pos.y());
 }
+
+TEST(ReportPainter, LinesFollowTheirDirectionAndStyle) {
+  const struct {
+    int direction;
+    int style;
+    QLineF line;
+    qreal width;
+  } cases[] = {
+      {sHorizont, 0, {248, 1087, 1303, 1087}, 25},
+      {sVertical, 0, {776, 1052, 776, 1122}, 25},  // 527.5 to the even 528
+      {sDiagon1, 2, {248, 1052, 1303, 1122}, 1},
+      {sDiagon2, 6, {1303, 1052, 248, 1122}, 1},
+  };
+  for (const auto& c : cases) {
+    TReportElement line = HLine(0.1);
+    line.direction = c.direction;
+    line.lineStyle = c.style;
+    auto painter = PainterWith({MakePage({}, {line}, {})});
+    ASSERT_TRUE(painter);
+    painter->Paint(false);
+    const TDrawn drawn = Replay(painter->Pages[0]);
+    ASSERT_EQ(drawn.lines.size(), 1u) << c.direction;
+    EXPECT_EQ(drawn.lines[0].line, c.line) << c.direction;
+    EXPECT_EQ(drawn.lines[0].width, c.width) << c.direction;
+  }
+}
