@@ -16,7 +16,7 @@ bool KeepMultiline = true;
 bool WriteIncomplete = false;
 
 namespace {
-constexpr uint16_t kSlots = kDtBlockSize / kDtSlotSize;  // slot 0 is the header
+constexpr unsigned kSlots = kSlotsPerBlock;  // slot 0 is the header
 
 TDtNode::SectionLinks* L(const TDtNode* n) noexcept { return n->Links(); }
 }  // namespace

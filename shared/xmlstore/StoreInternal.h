@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+inline constexpr unsigned kSlotsPerBlock = kDtBlockSize / kDtSlotSize;
+
 // A 4096-byte node block; this header takes its slot 0.
 struct TDtStorage::Block {
   Block* next;

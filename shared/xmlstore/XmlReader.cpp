@@ -28,12 +28,18 @@ struct TStorageAccess {
     auto h = (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 +
               static_cast<unsigned char>(name.back())) & 255;
     const TDtName*& e = x.NameCache->slot[h];
-    if (!e || e->Length != name.size() || std::memcmp(e->Text(), name.data(), name.size()) != 0) {
+    if (!e || e->Length != name.size() || !SameBytes(e->Text(), name.data(), name.size())) {
       x.Storage->names_.Release(e);
       e = x.Storage->names_.Acquire(name);
     }
     ++const_cast<TDtName*>(e)->RefCount;
     return e;
+  }
+  // Names are short: a plain loop beats a library call.
+  static bool SameBytes(const char* a, const char* b, size_t n) noexcept {
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
   }
   static void DropNameCache(TParseCtx& x) noexcept {
     for (const TDtName*& e : x.NameCache->slot) {
@@ -45,8 +51,24 @@ struct TStorageAccess {
     TDtStorage& s = *x.Storage;
     TDtNode* parent = s.CurrentSection();
     if (!parent) return nullptr;
-    TDtNode* v = s.CreateValue(parent, AcquireName(x, name), {});
-    if (v) SetParsedText(v, text, len);
+    const TDtName* n = AcquireName(x, name);
+    // The next slot of the newest block, else the pool's general path.
+    TDtStorage::Block* b = s.blocks_;
+    TDtNode* v;
+    if (b && b->nextFree < kSlotsPerBlock) {
+      v = b->Slot(b->nextFree++);
+      v->Next = nullptr;
+    } else if (!(v = s.NewNode(false))) {
+      s.names_.Release(n);
+      return nullptr;
+    }
+    v->Flags = nfValue;
+    v->NameRef = n;
+    SetParsedText(v, text, len);
+    TDtNode::SectionLinks* links = parent->Links();
+    (links->LastChild ? links->LastChild->Next : links->FirstChild) = v;
+    links->LastChild = v;
+    parent->Flags |= nfHasValues;
     return v;
   }
   static void SetParsedText(TDtNode* n, char* text, size_t len) {
@@ -350,10 +372,18 @@ bool HTagOpen(TParseCtx& x) {
   }
 }
 
+bool HEquals(TParseCtx& x);
+
 bool HLiteral(TParseCtx& x) {
   if (x.State != psInTag) return FallBack(x, "Unexpected literal!");
   if (!x.Syntax->ReadName(x)) return false;
   x.State = psAfterName;
+  // The usual name="value" goes on at once; the "=" handler starts here as
+  // it would from the main loop.
+  if (x.Cur < x.End && *x.Cur == '=' && x.Dispatch[static_cast<unsigned char>('=')] == HEquals) {
+    x.HandlerStart = x.Cur;
+    return HEquals(x);
+  }
   return true;
 }
 
@@ -361,12 +391,16 @@ bool HQuote(TParseCtx& x) {
   if (x.State == psContent) return HLiteral(x);
   if (x.State != psInTag && x.State != psAfterEquals) return FallBack(x, "Unexpected quote!");
   char* s = x.Cur + 1;
-  auto* close = static_cast<char*>(std::memchr(s, *x.Cur, static_cast<size_t>(x.End - s)));
-  if (!close) return x.Fail("Unterminated string!");
+  // Values are short: one plain scan finds the quote and notes any '&'.
+  const char quote = *x.Cur;
+  char* close = s;
+  bool amp = false;
+  while (close < x.End && *close != quote) amp |= *close++ == '&';
+  if (close >= x.End) return x.Fail("Unterminated string!");
   x.Cur = close + 1;
   size_t len = static_cast<size_t>(close - s);
   if (!(x.Flags & pfPreserve) && x.State != psAfterEquals) Collapse(s, len);
-  len = DecodeEntities(s, len);
+  if (amp) len = DecodeEntities(s, len);
   SetText(x, s, len);
   if (x.State == psInTag && x.SkipDepth == 0 && !TStorageAccess::AddParsedValue(x, {}, s, len))
     return x.Fail("Out of memory!");
@@ -397,7 +431,7 @@ bool HEquals(TParseCtx& x) {
   if (!HQuote(x)) return false;
   x.State = psInTag;
   if (x.SkipDepth > 0) return true;
-  if (name.size() >= 4 && EqualsFolded(name.substr(0, 4), "xml:")) {
+  if ((name[0] | 0x20) == 'x' && name.size() >= 4 && EqualsFolded(name.substr(0, 4), "xml:")) {
     ApplyXmlAttribute(x, name, x.Text());
     return true;
   }
