@@ -101,8 +101,13 @@ namespace {
 inline bool IsBlank(unsigned char c) noexcept { return static_cast<unsigned char>(c - 1) < 32; }  // 1..32
 inline bool IsLetter(unsigned char c) noexcept { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
+// Hot loops keep the cursor in a local: a store through the context could
+// alias any byte read, so the compiler would reload every field.
 inline void SkipBlanks(TParseCtx& x) noexcept {
-  while (x.Cur < x.End && IsBlank(static_cast<unsigned char>(*x.Cur))) ++x.Cur;
+  char* p = x.Cur;
+  char* const e = x.End;
+  while (p < e && IsBlank(static_cast<unsigned char>(*p))) ++p;
+  x.Cur = p;
 }
 
 inline bool HasOpen(const TParseCtx& x) noexcept { return x.Storage->CurrentSection() != nullptr; }
@@ -256,9 +261,13 @@ bool HWhite(TParseCtx& x) {
 
 bool ReadXmlName(TParseCtx& x) {
   if (x.Cur >= x.End) return x.Fail("Empty name.");
-  char* s = x.Cur++;
-  while (x.Cur < x.End && x.IsNameChar(static_cast<unsigned char>(*x.Cur))) ++x.Cur;
-  SetText(x, s, static_cast<size_t>(x.Cur - s));
+  char* const s = x.Cur;
+  char* const e = x.End;
+  uint64_t set[4] = {x.NameSet[0], x.NameSet[1], x.NameSet[2], x.NameSet[3]};
+  char* p = s + 1;
+  for (unsigned char c; p < e && ((set[(c = static_cast<unsigned char>(*p)) >> 6] >> (c & 63)) & 1);) ++p;
+  x.Cur = p;
+  SetText(x, s, static_cast<size_t>(p - s));
   return true;
 }
 
@@ -393,10 +402,9 @@ bool HQuote(TParseCtx& x) {
   char* s = x.Cur + 1;
   // Values are short: one plain scan finds the quote and notes any '&'.
   const char quote = *x.Cur;
-  char* close = s;
-  bool amp = false;
-  while (close < x.End && *close != quote) amp |= *close++ == '&';
-  if (close >= x.End) return x.Fail("Unterminated string!");
+  auto* close = static_cast<char*>(std::memchr(s, quote, static_cast<size_t>(x.End - s)));
+  if (!close) return x.Fail("Unterminated string!");
+  bool amp = std::memchr(s, '&', static_cast<size_t>(close - s)) != nullptr;
   x.Cur = close + 1;
   size_t len = static_cast<size_t>(close - s);
   if (!(x.Flags & pfPreserve) && x.State != psAfterEquals) Collapse(s, len);
