@@ -3,6 +3,8 @@
 #include "RootDir.h"
 #include "uMainForm.h"
 
+#include "QtCzech.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +23,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cinedex"));
   QApplication::setOrganizationName(QStringLiteral("Korvex"));
+  InstallCzechQtTranslations(app);
 
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);

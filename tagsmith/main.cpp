@@ -1,11 +1,14 @@
 #include "uMainForm.h"
 
+#include "QtCzech.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tagsmith"));
+  InstallCzechQtTranslations(app);
 
   TfMainForm form;
   form.show();
