@@ -265,7 +265,11 @@ bool ReadXmlName(TParseCtx& x) {
   char* const e = x.End;
   uint64_t set[4] = {x.NameSet[0], x.NameSet[1], x.NameSet[2], x.NameSet[3]};
   char* p = s + 1;
-  for (unsigned char c; p < e && ((set[(c = static_cast<unsigned char>(*p)) >> 6] >> (c & 63)) & 1);) ++p;
+  while (p < e) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (!((set[c >> 6] >> (c & 63)) & 1)) break;
+    ++p;
+  }
   x.Cur = p;
   SetText(x, s, static_cast<size_t>(p - s));
   return true;
