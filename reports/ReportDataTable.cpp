@@ -26,8 +26,9 @@ std::vector<std::string> SplitFields(const std::string& names) {
 
 }  // namespace
 
-void TReportDataTable::AddColumn(std::string name) {
+void TReportDataTable::AddColumn(std::string name, int size) {
   columns_.push_back(std::move(name));
+  sizes_.push_back(size);
   for (auto& row : rows_) row.resize(columns_.size());
 }
 
@@ -45,6 +46,8 @@ int TReportDataTable::ColumnIndex(std::string_view name) const {
 
 void TReportDataTable::AppendRow(std::vector<std::string> values) {
   values.resize(columns_.size());
+  for (size_t i = 0; i < values.size(); ++i)
+    if (sizes_[i] > 0 && values[i].size() > static_cast<size_t>(sizes_[i])) values[i].resize(sizes_[i]);
   rows_.push_back(std::move(values));
 }
 

@@ -16,8 +16,9 @@ class EReportDataError : public std::runtime_error {
 
 class TReportDataTable {
  public:
-  // Adds a text column; names compare without regard to case.
-  void AddColumn(std::string name);
+  // Adds a text column; names compare without regard to case. A positive
+  // size cuts longer values to that many bytes.
+  void AddColumn(std::string name, int size = 0);
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   const std::string& ColumnName(int index) const { return columns_[index]; }
   // -1 when no column has that name.
@@ -48,6 +49,7 @@ class TReportDataTable {
 
  private:
   std::vector<std::string> columns_;
+  std::vector<int> sizes_;
   std::vector<std::vector<std::string>> rows_;
   std::string indexFields_;
   int current_ = 0;

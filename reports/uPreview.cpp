@@ -57,6 +57,7 @@ TfPreview::TfPreview(QWidget* parent) : QDialog(parent) {
   toolbar->addWidget(lblZoom);
 
   acPrevious = toolbar->addAction(QStringLiteral("Předchozí"), this, [this] { ShowPage(shownPage_ - 1); });
+  acPrevious->setObjectName(QStringLiteral("acPrevious"));
   acPrevious->setToolTip(QStringLiteral("O stránku doleva"));
   lblPageIndex = new QLabel(QStringLiteral("1/1"), toolbar);
   lblPageIndex->setObjectName(QStringLiteral("lblPageIndex"));
@@ -67,6 +68,7 @@ TfPreview::TfPreview(QWidget* parent) : QDialog(parent) {
   lblPageIndex->setMinimumWidth(48);
   toolbar->addWidget(lblPageIndex);
   acNext = toolbar->addAction(QStringLiteral("Následující"), this, [this] { ShowPage(shownPage_ + 1); });
+  acNext->setObjectName(QStringLiteral("acNext"));
   acNext->setToolTip(QStringLiteral("O stránku doprava"));
   chkVyhladit = new QCheckBox(QStringLiteral("Vyhladit"), toolbar);
   chkVyhladit->setObjectName(QStringLiteral("chkVyhladit"));

@@ -16,6 +16,18 @@ TEST(ReportDataTable, MissingColumnGivesTheDataLayersMessage) {
   }
 }
 
+TEST(ReportDataTable, SizedColumnsCutLongValues) {
+  TReportDataTable table;
+  table.AddColumn("Desc", 255);
+  table.AddColumn("Free");
+  table.AppendRow({std::string(300, 'x'), std::string(300, 'y')});
+  table.AppendRow({"short"});
+  EXPECT_EQ(table.Value(0, 0).size(), 255u);
+  EXPECT_EQ(table.Value(0, 1).size(), 300u);
+  EXPECT_EQ(table.Value(1, 0), "short");
+  EXPECT_EQ(table.Value(1, 1), "");
+}
+
 TEST(ReportDataTable, NavigatesToTheEnd) {
   TReportDataTable table;
   FillTable(table, {"A"}, {{"1"}, {"2"}});
