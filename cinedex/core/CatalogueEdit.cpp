@@ -1,0 +1,135 @@
+#include "CatalogueEdit.h"
+
+#include "CatalogueRecords.h"
+#include "FilmPicture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+TDtNode* RootOf(TDtStorage& store) {
+  if (!store.Root()) {
+    store.OpenSection("root");
+    store.CloseAllSections();
+  }
+  return store.Root();
+}
+
+bool SameGuid(std::string_view a, std::string_view b) {
+  return SameName(a, b);  // file names of pictures ignore case on the users' disks
+}
+
+constexpr std::string_view kComboNames[] = {"lang", "rezie", "genre", "actors"};
+
+TDtNode* ComboOf(const TDtStorage& store, LookupList list) {
+  const TDtNode* combos = FindSection(store.Root(), "Combos");
+  if (!combos) return nullptr;
+  for (TDtNode* combo : combos->Sections())
+    if (RecordValue(combo, "name") == kComboNames[int(list)]) return combo;
+  return nullptr;
+}
+
+std::vector<std::string> SplitAtCommas(std::string_view data) {
+  std::vector<std::string> items;
+  if (data.empty()) return items;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = data.find(',', start);
+    items.emplace_back(data.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return items;
+}
+
+}  // namespace
+
+TDtNode* AddMedium(TDtStorage& store, std::string_view type, int count, std::string_view name) {
+  TDtNode* root = RootOf(store);
+  TDtNode* medias = MediasSection(store);
+  if (!medias) medias = store.AddSection(root, "Medias");
+  TDtNode* medium = store.AddSection(medias, "Medium");
+  store.SetValue(medium, "type", type);
+  store.SetValue(medium, "num", std::to_string(count));
+  store.SetValue(medium, "name", name);
+  store.CloseAllSections();
+  return medium;
+}
+
+TDtNode* AddFilm(TDtStorage& store, TDtNode* medium, std::string_view name, std::string_view guid) {
+  if (!medium) return nullptr;
+  TDtNode* film = store.AddSection(medium, "Movie");
+  store.SetValue(film, "guid", guid);
+  store.SetValue(film, "name", name);
+  store.CloseAllSections();
+  return film;
+}
+
+TDtNode* ChangeMediumType(TDtStorage& store, std::string_view name, std::string_view type) {
+  for (TDtNode* medium : MediaOf(store)) {
+    if (MediumName(medium) != name || RecordValue(medium, "type") == kTypeTemporary) continue;
+    store.SetValue(medium, "type", type);
+    return medium;
+  }
+  return nullptr;
+}
+
+std::string ExistingPicture(const TDtNode* film, const std::string& rootDir) {
+  const auto path = PicturePath(rootDir, RecordValue(film, "guid"));
+  std::error_code ec;
+  return path && std::filesystem::is_regular_file(*path, ec) ? *path : std::string();
+}
+
+std::vector<std::string> RemoveMedium(TDtStorage& store, TDtNode* medium, const std::string& rootDir) {
+  std::vector<std::string> deleted;
+  if (!medium) return deleted;
+  // Guids still named by films elsewhere: a pasted copy shares its picture.
+  std::vector<std::string> kept;
+  for (TDtNode* other : MediaOf(store))
+    if (other != medium)
+      for (TDtNode* film : FilmsOf(other)) kept.push_back(RecordValue(film, "guid"));
+  for (TDtNode* film : FilmsOf(medium)) {
+    const std::string guid = RecordValue(film, "guid");
+    if (std::any_of(kept.begin(), kept.end(), [&](const std::string& g) { return SameGuid(g, guid); })) continue;
+    const std::string picture = ExistingPicture(film, rootDir);
+    std::error_code ec;
+    if (!picture.empty() && std::filesystem::remove(picture, ec)) deleted.push_back(picture);
+  }
+  store.DeleteNode(medium->Parent(), medium);
+  return deleted;
+}
+
+bool RemoveFilm(TDtStorage& store, TDtNode* film) { return film && store.DeleteNode(film->Parent(), film); }
+
+bool MoveFilm(TDtStorage& store, TDtNode* film, TDtNode* medium) {
+  return film && medium && store.MoveNode(film, medium, nullptr);
+}
+
+std::vector<std::string> LookupEntries(const TDtStorage& store, LookupList list) {
+  return SplitAtCommas(RecordValue(ComboOf(store, list), "data"));
+}
+
+bool AddLookupEntry(TDtStorage& store, LookupList list, std::string_view text) {
+  if (text.empty()) return false;
+  TDtNode* combo = ComboOf(store, list);
+  if (!combo) {
+    TDtNode* combos = FindSection(store.Root(), "Combos");
+    if (!combos) combos = store.AddSection(RootOf(store), "Combos");
+    // The four lists keep their fixed order.
+    for (std::string_view name : kComboNames)
+      if (!ComboOf(store, LookupList(&name - kComboNames))) {
+        TDtNode* c = store.AddSection(combos, "Combo");
+        store.SetValue(c, "name", name);
+        store.SetValue(c, "data", "");
+      }
+    store.CloseAllSections();
+    combo = ComboOf(store, list);
+  }
+  const std::vector<std::string> items = SplitAtCommas(RecordValue(combo, "data"));
+  const std::vector<std::string> pieces = SplitAtCommas(text);
+  if (std::search(items.begin(), items.end(), pieces.begin(), pieces.end()) != items.end()) return false;
+  const std::string data = RecordValue(combo, "data");
+  store.SetValue(combo, "data", data.empty() ? std::string(text) : data + "," + std::string(text));
+  return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Changes to the media and films of the catalogue store: adding, retyping,
+// removing and moving them. The windows call these and then show the result.
+
+#include "XmlDsq4.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Medium types as stored.
+inline constexpr std::string_view kTypeCd = "cd";
+inline constexpr std::string_view kTypeCdSet = "cds";
+inline constexpr std::string_view kTypeDvd = "dvd";
+inline constexpr std::string_view kTypeTemporary = "temporary";
+
+// A Medium under root\Medias (created when missing) with type, num and name.
+TDtNode* AddMedium(TDtStorage& store, std::string_view type, int count, std::string_view name);
+
+// A Movie under `medium` with guid and name; nullptr without a medium.
+TDtNode* AddFilm(TDtStorage& store, TDtNode* medium, std::string_view name, std::string_view guid);
+
+// Gives the first medium named `name` (case-sensitive) that is not temporary
+// the new type. The medium changed, or nullptr when none matched.
+TDtNode* ChangeMediumType(TDtStorage& store, std::string_view name, std::string_view type);
+
+// Deletes the cover pictures of the medium's films and then the medium. A
+// picture that a film on another medium still names stays. Returns the
+// pictures deleted.
+std::vector<std::string> RemoveMedium(TDtStorage& store, TDtNode* medium, const std::string& rootDir);
+
+// The film's cover picture when its guid names an existing file; empty otherwise.
+std::string ExistingPicture(const TDtNode* film, const std::string& rootDir);
+
+// Deletes the film's section (its picture is the caller's question).
+bool RemoveFilm(TDtStorage& store, TDtNode* film);
+
+// Appends the film after the other films of `medium`.
+bool MoveFilm(TDtStorage& store, TDtNode* film, TDtNode* medium);
+
+// The four lookup lists under root\Combos.
+enum class LookupList { Lang, Director, Genre, Actors };
+
+// Adds `text` as one entry of the list unless it is one already (an entry
+// holding commas counts when its pieces stand in a row). True when added.
+bool AddLookupEntry(TDtStorage& store, LookupList list, std::string_view text);
+// The entries of a list as stored.
+std::vector<std::string> LookupEntries(const TDtStorage& store, LookupList list);

@@ -1,0 +1,45 @@
+#pragma once
+// The clipboard text of a copied film, "key=value" lines ended by CR LF, and
+// the paste that turns such a text into a new film.
+
+#include "CatalogueEdit.h"
+#include "XmlDsq4.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The keys in the order they are written.
+const std::vector<std::string_view>& FilmClipboardKeys();
+
+// The film's stored values, one line per key with a non-empty value.
+std::string FilmClipboardText(const TDtNode* film);
+
+// A pasted text: its lines, looked up like a name=value list.
+class ClipboardValues {
+ public:
+  // Lines end at CR LF, LF or CR.
+  explicit ClipboardValues(std::string_view text);
+  // The text after "=" of the first line whose part before "=" equals `key`
+  // (ignoring case); empty when there is none.
+  std::string Value(std::string_view key) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+struct PasteOutcome {
+  // Lookup-list entries the pasted values bring (new or not).
+  std::vector<std::pair<LookupList, std::string>> lookupTexts;
+};
+
+// Writes the pasted values into `film` (a new film on `medium`): the name as
+// it stands, the other texts when not empty, the running time only when it
+// reads as a time, the disc count and source only when they read as whole
+// numbers, genre and actors trimmed and added to what the film has, and the
+// guid, so that the copy shares the picture of its original.
+PasteOutcome ApplyPastedFilm(TDtStorage& store, TDtNode* film, const ClipboardValues& values);
+
+// True for h:mm or h:mm:ss with minutes and seconds below 60.
+bool IsTimeText(std::string_view text);

@@ -1,0 +1,64 @@
+#include "MediaNumbering.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::vector<std::string> SplitAtSpaces(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find(' ', start);
+    words.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return words;
+}
+
+std::string Trimmed(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+// The word read as a decimal integer; 0 when it is not one (such as CD007).
+long WordNumber(const std::string& word) {
+  if (word.empty() || !std::all_of(word.begin(), word.end(), IsDigit)) return 0;
+  return std::stol(word);
+}
+
+}  // namespace
+
+std::string ProposeMediumNumber(const std::vector<std::string>& mediumTexts) {
+  const auto numbered = std::find_if(mediumTexts.rbegin(), mediumTexts.rend(), [](const std::string& t) {
+    return std::any_of(t.begin(), t.end(), IsDigit);
+  });
+  if (numbered == mediumTexts.rend()) return "001";
+
+  const std::vector<std::string> words = SplitAtSpaces(*numbered);
+  std::string prefix, suffix;
+  long number = 1;
+  size_t at = 0;
+  for (; at < words.size(); ++at) {
+    if (std::count_if(words[at].begin(), words[at].end(), IsDigit) == 3) break;
+    prefix += words[at] + ' ';
+  }
+  if (at < words.size()) {
+    number = WordNumber(words[at]) + 1;
+    for (size_t i = at + 1; i < words.size(); ++i) suffix += ' ' + words[i];
+  }
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%03ld", number);
+  return Trimmed(prefix + digits + suffix);
+}
+
+bool MediumNumberUsed(const std::vector<std::string>& mediumTexts, std::string_view entered) {
+  if (entered.empty()) return false;
+  return std::any_of(mediumTexts.begin(), mediumTexts.end(),
+                     [&](const std::string& t) { return t.find(entered) != std::string::npos; });
+}
