@@ -139,7 +139,11 @@ void TfPreview::UpdateCanvas() {
 }
 
 void TfPreview::ShowPage(int index) {
-  if (!painter_ || index < 0 || index >= static_cast<int>(painter_->Pages.size())) return;
+  if (DrawPage(index)) RefreshView();
+}
+
+bool TfPreview::DrawPage(int index) {
+  if (!painter_ || index < 0 || index >= static_cast<int>(painter_->Pages.size())) return false;
   shownPage_ = index;
   lblPageIndex->setText(QStringLiteral("%1/%2").arg(index + 1).arg(painter_->Pages.size()));
   const QPicture& page = painter_->Pages[index];
@@ -158,7 +162,7 @@ void TfPreview::ShowPage(int index) {
   }
   imPage->SetPicture(bitmap);
   PlaceImage(QRect(imPage->pos(), bitmap.size()));
-  RefreshView();
+  return true;
 }
 
 void TfPreview::ShowPicture(const QPicture& picture, QSize pageSize) {
@@ -207,14 +211,15 @@ void TfPreview::acMaximizeExecute() {
 void TfPreview::ZoomStep(bool fromTrackBar) {
   if (FitMode()) SetMode(false);
   lblZoom->setText(QStringLiteral("%1%").arg(tbZoom->value()));
+  const QSize old = imPage->size();
+  const QPoint oldPos = imPage->pos();
   if (fromTrackBar && chkVyhladit->isChecked()) {
-    // Start again from an unsmoothed picture.
-    ShowPage(shownPage_);
+    // Start again from an unsmoothed picture; the blur follows once below.
+    DrawPage(shownPage_);
   }
   if (tbZoom->hasFocus() || !fromTrackBar) {
-    const QSize old = imPage->size();
     const QSize now = PreviewZoomSize(imPage->Picture().size(), tbZoom->value());
-    QPoint pos = imPage->pos();
+    QPoint pos = oldPos;
     if (fromTrackBar) pos += PreviewZoomShift(old, now);
     PlaceImage(QRect(pos, now));
     SmoothingStep();

@@ -65,6 +65,8 @@ class TfPreview : public QDialog {
   void acMaximizeExecute();
   void acPrintExecute();
   void acExportPdfExecute();
+  // ShowPage without refreshing the view; false when there is no such page.
+  bool DrawPage(int index);
   void ZoomStep(bool fromTrackBar);
   void SmoothingStep();
   void chkVyhladitClick();

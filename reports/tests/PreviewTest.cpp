@@ -93,11 +93,14 @@ TEST_F(PreviewWindow, FirstShowZoomsToHalfThenFitSetsTheDiagonalRatio) {
   EXPECT_EQ(preview->imPage->geometry(), PreviewFitRect(QSize(620, 877), box));
   EXPECT_EQ(preview->tbZoom->value(), PreviewDiagonalPercent(preview->imPage->size(), QSize(620, 877)));
   // Moving the track bar afterwards switches to zoom mode.
+  const QRect fitted = preview->imPage->geometry();
   preview->tbZoom->setFocus();
   preview->tbZoom->setValue(20);
   EXPECT_TRUE(preview->ZoomMode());
   EXPECT_EQ(preview->lblZoom->text(), QStringLiteral("20%"));
   EXPECT_EQ(preview->imPage->size(), QSize(124, 175));
+  // It stays centred on the same point.
+  EXPECT_EQ(preview->imPage->pos(), fitted.topLeft() + PreviewZoomShift(fitted.size(), QSize(124, 175)));
   preview->acMaximize->trigger();
   EXPECT_EQ(preview->imPage->size(), QSize(620, 877));
   EXPECT_EQ(preview->tbZoom->value(), 100);
@@ -122,8 +125,22 @@ TEST_F(PreviewWindow, SmoothingBlursAndRestoreBlursAgain) {
   preview->acRestore->trigger();
   const QImage twice = preview->imPage->Picture();
   EXPECT_NE(twice, once);
+  // A zoom by the user starts again from the page and blurs it once.
+  preview->tbZoom->setFocus();
+  preview->tbZoom->setValue(40);
+  EXPECT_EQ(preview->imPage->Picture(), SmoothBitmap(plain.convertToFormat(QImage::Format_RGB888), 3));
   preview->chkVyhladit->click();  // off: the page is drawn afresh
   EXPECT_EQ(preview->imPage->Picture(), plain);
+}
+
+TEST_F(PreviewWindow, LayoutdeskShowsOnePictureAtHalfSizeWithoutStepping) {
+  TfPreview layoutdesk;
+  layoutdesk.ShowPicture(painter->Pages[0], painter->PageSizePixels());
+  EXPECT_EQ(layoutdesk.imPage->Picture().size(), QSize(1240, 1754));
+  layoutdesk.acNext->trigger();
+  EXPECT_EQ(layoutdesk.lblPageIndex->text(), QStringLiteral("1/1"));
+  EXPECT_FALSE(layoutdesk.acPrint->isEnabled());
+  EXPECT_FALSE(layoutdesk.acExportPdf->isEnabled());
 }
 
 TEST_F(PreviewWindow, ExportsThePagesToPdf) {
@@ -133,7 +150,4 @@ TEST_F(PreviewWindow, ExportsThePagesToPdf) {
   preview->acExportPdf->trigger();
   EXPECT_TRUE(QFile::exists(dir.filePath("list.pdf")));
   EXPECT_TRUE(dialogs.messages().empty());
-  TfPreview layoutdesk;
-  EXPECT_TRUE(layoutdesk.acPrint->isVisible() || !layoutdesk.isVisible());
-  EXPECT_FALSE(layoutdesk.acPrint->isEnabled());
 }
