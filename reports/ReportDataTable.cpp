@@ -53,8 +53,9 @@ void TReportDataTable::AppendRow(std::vector<std::string> values) {
 
 std::string TReportDataTable::FieldByName(std::string_view name) const {
   const int column = ColumnIndex(name);
-  if (Eof()) return {};
-  return rows_[current_][column];
+  if (rows_.empty()) return {};
+  // Past the end the cursor stays on the last row, as data sets do.
+  return rows_[std::min(current_, RowCount() - 1)][column];
 }
 
 void TReportDataTable::Sort() {

@@ -37,7 +37,8 @@ class TReportDataTable {
   }
   bool Eof() const { return current_ >= RowCount(); }
   int CurrentRow() const { return current_; }
-  // The current row's value of the named column; an empty text at the end.
+  // The current row's value of the named column; past the end the last
+  // row's; empty without rows.
   std::string FieldByName(std::string_view name) const;
 
   // Index fields separated by ";" (for example "ID;OrgName").

@@ -35,7 +35,7 @@ TEST(ReportDataTable, NavigatesToTheEnd) {
   std::string seen;
   for (; !table.Eof(); table.Next()) seen += table.FieldByName("A");
   EXPECT_EQ(seen, "12");
-  EXPECT_EQ(table.FieldByName("A"), "");
+  EXPECT_EQ(table.FieldByName("A"), "2");
 
   TReportDataTable empty;
   empty.AddColumn("A");
