@@ -49,4 +49,12 @@ bool IsLiveNode(const void* p) noexcept;
 // recomputes its last child. Returns whether `standing` is still in the list.
 bool CutChildCycle(TDtNode* section, const TDtNode* standing);
 
+// Reader texts, changed in place: Collapse trims bytes 0-32 at both ends and
+// folds inner runs of bytes 1-32 into one space; DecodeEntities replaces the
+// recognised entities and returns the new length; IsMultiline tells whether a
+// line break is followed by more than blanks.
+void Collapse(char*& s, size_t& len) noexcept;
+size_t DecodeEntities(char* s, size_t len) noexcept;
+bool IsMultiline(const char* s, size_t len) noexcept;
+
 }  // namespace xmlstore

@@ -354,6 +354,8 @@ private:
 
 // ---------------------------------------------------------------- storage
 
+// Node arguments of the members must be nodes of this storage (or nullptr):
+// a node is never linked into another storage's tree.
 class TDtStorage {
 public:
   TDtStorage();
