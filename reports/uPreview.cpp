@@ -193,6 +193,8 @@ void TfPreview::ShowFit() {
   PlaceImage(PreviewFitRect(picture.size(), pnlMain->viewport()->size()));
   const QSignalBlocker block(tbZoom);
   tbZoom->setValue(PreviewDiagonalPercent(imPage->size(), picture.size()));
+  // The mode stays; only the percent label follows the track bar.
+  lblZoom->setText(QStringLiteral("%1%").arg(tbZoom->value()));
 }
 
 void TfPreview::acRestoreExecute() {

@@ -92,6 +92,8 @@ TEST_F(PreviewWindow, FirstShowZoomsToHalfThenFitSetsTheDiagonalRatio) {
   const QSize box = preview->pnlMain->viewport()->size();
   EXPECT_EQ(preview->imPage->geometry(), PreviewFitRect(QSize(620, 877), box));
   EXPECT_EQ(preview->tbZoom->value(), PreviewDiagonalPercent(preview->imPage->size(), QSize(620, 877)));
+  EXPECT_EQ(preview->lblZoom->text(), QStringLiteral("%1%").arg(preview->tbZoom->value()));
+  EXPECT_TRUE(preview->FitMode());
   // Moving the track bar afterwards switches to zoom mode.
   const QRect fitted = preview->imPage->geometry();
   preview->tbZoom->setFocus();
