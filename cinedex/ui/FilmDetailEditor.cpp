@@ -1,0 +1,411 @@
+#include "FilmDetailEditor.h"
+
+#include "CheckedComboBox.h"
+#include "RatingStrip.h"
+#include "Translate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCoverWidth = 174;
+constexpr int kCoverHeight = 253;
+
+QLabel* Caption(const char* key, const QString& text, QWidget* parent) {
+  return new QLabel(Translate(key, text), parent);
+}
+
+QToolButton* SpeedButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(text);
+  b->setToolTip(hint);
+  b->setAutoRaise(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+QLineEdit* Edit(const char* name, QWidget* parent) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  return e;
+}
+
+}  // namespace
+
+TFilmDetailEditor::TFilmDetailEditor(TDtStorage& store, std::string rootDir, QWidget* parent)
+    : QWidget(parent), store_(store), rootDir_(std::move(rootDir)) {
+  setObjectName(QStringLiteral("pnlRight"));
+  brightStars_ = PaintStarStrip(true, palette().color(QPalette::Button));
+  dimStars_ = PaintStarStrip(false, palette().color(QPalette::Button));
+  visibleStars_ = brightStars_;
+
+  BuildTitles();
+  BuildAttributes();
+  BuildCover();
+  BuildSaveButton();
+  BuildMenus();
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(gbFilmCover);
+  right->addStretch(1);
+  auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(gbTitles);
+  left->addWidget(gbAttributes);
+  left->addStretch(1);
+  top->addLayout(left, 1);
+  top->addLayout(right);
+  auto* whole = new QVBoxLayout(this);
+  whole->addLayout(top, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  bottom->addWidget(pnlBlik);
+  whole->addLayout(bottom);
+
+  ConnectChangeNotices();
+  // The save button is the window's cancel button: Escape saves anywhere in it.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (btnSaveChanges->isEnabled()) btnSaveChangesClick();
+  });
+  ClearFilmDetail();
+}
+
+TFilmDetailEditor::~TFilmDetailEditor() {
+  // Children going away fire focus and change notices; none may reach this
+  // half-destroyed object.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->disconnect(this);
+    child->removeEventFilter(this);
+  }
+}
+
+QComboBox* TFilmDetailEditor::NewLookupCombo(const char* name, int tag) {
+  auto* c = new QComboBox(this);
+  c->setObjectName(QString::fromLatin1(name));
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->setCompleter(nullptr);
+  c->setProperty("tag", tag);
+  c->setMinimumContentsLength(6);
+  c->installEventFilter(this);
+  c->lineEdit()->installEventFilter(this);
+  return c;
+}
+
+QToolButton* TFilmDetailEditor::NewSearchButton(const char* name, int tag) {
+  QToolButton* b = SpeedButton(
+      name, QStringLiteral("?"),
+      Translate("VyhledanipodleJmena", QStringLiteral("Vyhledání podle jména (CTRL + S)...")), this);
+  b->setProperty("tag", tag);
+  b->hide();  // until a title search is plugged in
+  return b;
+}
+
+void TFilmDetailEditor::BuildTitles() {
+  gbTitles = new QGroupBox(this);
+  gbTitles->setObjectName(QStringLiteral("gbTitles"));
+  QFont bold = gbTitles->font();
+  bold.setBold(true);
+  gbTitles->setFont(bold);
+  edTitle = Edit("edTitle", gbTitles);
+  edAltrTitle1 = Edit("edAltrTitle1", gbTitles);
+  edAltrTitle2 = Edit("edAltrTitle2", gbTitles);
+  edAltrTitle3 = Edit("edAltrTitle3", gbTitles);
+  edBtn_Title = NewSearchButton("edBtn_Title", 1);
+  edBtn_AltrTitle1 = NewSearchButton("edBtn_AltrTitle1", 2);
+  edBtn_AltrTitle2 = NewSearchButton("edBtn_AltrTitle2", 3);
+  edBtn_AltrTitle3 = NewSearchButton("edBtn_AltrTitle3", 4);
+  cmbLang1 = NewLookupCombo("cmbLang1", 3);
+  cmbLang2 = NewLookupCombo("cmbLang2", 3);
+  cmbLang3 = NewLookupCombo("cmbLang3", 3);
+  cmbLang4 = NewLookupCombo("cmbLang4", 3);
+  const QString swapHint = Translate("Prohoditnazvy", QStringLiteral("Prohodit názvy"));
+  sbChange1 = SpeedButton("sbChange1", QStringLiteral("⇅"), swapHint, gbTitles);
+  sabChange2 = SpeedButton("sabChange2", QStringLiteral("⇅"), swapHint, gbTitles);
+  sbChange3 = SpeedButton("sbChange3", QStringLiteral("⇅"), swapHint, gbTitles);
+  connect(sbChange1, &QToolButton::clicked, this, &TFilmDetailEditor::sbChange1Click);
+  connect(sabChange2, &QToolButton::clicked, this, &TFilmDetailEditor::sabChange2Click);
+  connect(sbChange3, &QToolButton::clicked, this, &TFilmDetailEditor::sbChange3Click);
+
+  auto* grid = new QGridLayout(gbTitles);
+  QLineEdit* edits[] = {edTitle, edAltrTitle1, edAltrTitle2, edAltrTitle3};
+  QToolButton* search[] = {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3};
+  QComboBox* langs[] = {cmbLang1, cmbLang2, cmbLang3, cmbLang4};
+  QToolButton* swaps[] = {nullptr, sbChange1, sabChange2, sbChange3};
+  for (int row = 0; row < 4; ++row) {
+    edits[row]->setProperty("tag", row + 1);
+    edits[row]->setFont(font());
+    langs[row]->setFont(font());
+    edits[row]->installEventFilter(this);
+    grid->addWidget(edits[row], row, 0);
+    grid->addWidget(search[row], row, 1);
+    grid->addWidget(langs[row], row, 2);
+    if (swaps[row]) grid->addWidget(swaps[row], row, 3);
+  }
+  grid->setColumnStretch(0, 1);
+  connect(edTitle, &QLineEdit::editingFinished, this, &TFilmDetailEditor::edTitleExit);
+}
+
+void TFilmDetailEditor::BuildAttributes() {
+  gbAttributes = new QGroupBox(Translate("Vlastnosti", QStringLiteral("Vlastnosti")), this);
+  gbAttributes->setObjectName(QStringLiteral("gbAttributes"));
+  cmbOrgLang = NewLookupCombo("cmbOrgLang", 3);
+  cmbSubLang = NewLookupCombo("cmbSubLang", 3);
+  cmbRezie = NewLookupCombo("cmbRezie", 4);
+  for (QComboBox* c : {cmbOrgLang, cmbSubLang, cmbRezie}) c->setParent(gbAttributes);
+  cmbGenre = new TCheckedComboBox(gbAttributes);
+  cmbGenre->setObjectName(QStringLiteral("cmbGenre"));
+  cmbGenre->setProperty("tag", 1);
+  cmbHlActors = new TCheckedComboBox(gbAttributes);
+  cmbHlActors->setObjectName(QStringLiteral("cmbHlActors"));
+  cmbHlActors->setProperty("tag", 2);
+  for (TCheckedComboBox* c : {cmbGenre, cmbHlActors}) {
+    c->SetSorted(true);
+    c->SetMenuCaptions(Translate("Oznacitvse", QStringLiteral("&Označit vše")),
+                       Translate("Odoznacitvse", QStringLiteral("O&doznačit vše")),
+                       Translate("Smazatoznaceny", QStringLiteral("&Smazat označený řádek")));
+    c->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c, &TCheckedComboBox::OnEnter, this, [this, c] { lastTickCombo_ = c; });
+  }
+  dtpTime = new QTimeEdit(gbAttributes);
+  dtpTime->setObjectName(QStringLiteral("dtpTime"));
+  dtpTime->setDisplayFormat(QString::fromLatin1(kTimeFormat));
+  meHodnoceni = Edit("meHodnoceni", gbAttributes);
+  meHodnoceni->setInputMask(QStringLiteral("99,99%; "));
+  meHodnoceni->setMaximumWidth(70);
+  edYear = Edit("edYear", gbAttributes);
+  edYear->setInputMask(QStringLiteral("0000;_"));
+  edYear->setMaximumWidth(60);
+  imHodnoceni = new QLabel(gbAttributes);
+  imHodnoceni->setObjectName(QStringLiteral("imHodnoceni"));
+  imHodnoceni->setFixedSize(kStarStripWidth, kStarStripHeight);
+  imHodnoceniBackup = new QLabel(gbAttributes);
+  imHodnoceniBackup->setObjectName(QStringLiteral("imHodnoceniBackup"));
+  imHodnoceniBackup->setPixmap(QPixmap::fromImage(brightStars_));
+  imHodnoceniBackup->hide();
+  imHodnoceniBackup2 = new QLabel(gbAttributes);
+  imHodnoceniBackup2->setObjectName(QStringLiteral("imHodnoceniBackup2"));
+  imHodnoceniBackup2->setPixmap(QPixmap::fromImage(dimStars_));
+  imHodnoceniBackup2->hide();
+  seNumOfCD = new QSpinBox(gbAttributes);
+  seNumOfCD->setObjectName(QStringLiteral("seNumOfCD"));
+  seNumOfCD->setRange(1, 100);
+  edDesc = Edit("edDesc", gbAttributes);
+  bbnAboutMovie = SpeedButton("bbnAboutMovie", QStringLiteral("..."),
+                              Translate("Informaceofilmu", QStringLiteral("Informace o filmu...")), gbAttributes);
+  connect(bbnAboutMovie, &QToolButton::clicked, this, &TFilmDetailEditor::acAboutMovieExecute);
+  shAdInfoExists = new QFrame(gbAttributes);
+  shAdInfoExists->setObjectName(QStringLiteral("shAdInfoExists"));
+  shAdInfoExists->setFixedSize(8, 8);
+  shAdInfoExists->setAutoFillBackground(true);
+  QPalette black = shAdInfoExists->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  shAdInfoExists->setPalette(black);
+
+  auto* grid = new QGridLayout(gbAttributes);
+  int row = 0;
+  grid->addWidget(Caption("Puvodnijazyk", QStringLiteral("Původní jazyk/dubing"), gbAttributes), row, 0);
+  grid->addWidget(cmbOrgLang, row, 1);
+  grid->addWidget(Caption("Titulkyvjazyce", QStringLiteral("Titulky v jazyce..."), gbAttributes), row, 2);
+  grid->addWidget(cmbSubLang, row++, 3);
+  grid->addWidget(Caption("Rezie", QStringLiteral("Režie"), gbAttributes), row, 0);
+  grid->addWidget(cmbRezie, row++, 1, 1, 3);
+  grid->addWidget(Caption("Zanr", QStringLiteral("Žánr"), gbAttributes), row, 0);
+  grid->addWidget(cmbGenre, row++, 1, 1, 3);
+  grid->addWidget(Caption("Hraji", QStringLiteral("Hrají"), gbAttributes), row, 0);
+  grid->addWidget(cmbHlActors, row++, 1, 1, 3);
+  grid->addWidget(Caption("Delka", QStringLiteral("Délka"), gbAttributes), row, 0);
+  grid->addWidget(dtpTime, row, 1);
+  grid->addWidget(Caption("Rok", QStringLiteral("Rok"), gbAttributes), row, 2);
+  grid->addWidget(edYear, row++, 3);
+  grid->addWidget(Caption("Hodnoceni", QStringLiteral("Hodnocení"), gbAttributes), row, 0);
+  auto* rating = new QHBoxLayout;
+  rating->addWidget(meHodnoceni);
+  // The three pictures share one place; only the visible one is shown.
+  auto* stars = new QGridLayout;
+  stars->addWidget(imHodnoceni, 0, 0);
+  stars->addWidget(imHodnoceniBackup, 0, 0);
+  stars->addWidget(imHodnoceniBackup2, 0, 0);
+  rating->addLayout(stars);
+  rating->addStretch(1);
+  grid->addLayout(rating, row++, 1, 1, 3);
+  grid->addWidget(Caption("Pocetmedii", QStringLiteral("Počet medií"), gbAttributes), row, 0);
+  grid->addWidget(seNumOfCD, row++, 1);
+  grid->addWidget(Caption("Poznamka", QStringLiteral("Poznámka"), gbAttributes), row, 0);
+  auto* note = new QHBoxLayout;
+  note->addWidget(edDesc, 1);
+  note->addWidget(bbnAboutMovie);
+  note->addWidget(shAdInfoExists);
+  grid->addLayout(note, row++, 1, 1, 3);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+}
+
+void TFilmDetailEditor::BuildCover() {
+  gbFilmCover = new QGroupBox(Translate("Obrazek", QStringLiteral("Obrázek")), this);
+  gbFilmCover->setObjectName(QStringLiteral("gbFilmCover"));
+  imFilmCover = new QLabel(gbFilmCover);
+  imFilmCover->setObjectName(QStringLiteral("imFilmCover"));
+  imFilmCover->setFixedSize(kCoverWidth, kCoverHeight);
+  imFilmCover->setAlignment(Qt::AlignCenter);
+  imFilmCover->setAutoFillBackground(true);
+  imFilmCover->setMouseTracking(true);
+  imFilmCover->installEventFilter(this);
+  btnLoadPicture = SpeedButton("btnLoadPicture", QStringLiteral(":::"),
+                               Translate("Nacistvlastniobr", QStringLiteral("Načíst vlastní obrázek...")),
+                               gbFilmCover);
+  connect(btnLoadPicture, &QToolButton::clicked, this, &TFilmDetailEditor::btnLoadPictureClick);
+
+  pnlInetTools = new QFrame(gbFilmCover);
+  pnlInetTools->setObjectName(QStringLiteral("pnlInetTools"));
+  pnlInetTools->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  pnlInetTools->setAutoFillBackground(true);
+  rgSource = new QGroupBox(Translate("Datovyzdroj", QStringLiteral("Datový zdroj")), pnlInetTools);
+  rgSource->setObjectName(QStringLiteral("rgSource"));
+  auto* sources = new QHBoxLayout(rgSource);
+  const char* names[] = {"CSFD", "IMDB", "FDB"};
+  for (int i = 0; i < 3; ++i) {
+    rgSourceItems[i] = new QRadioButton(QString::fromLatin1(names[i]), rgSource);
+    sources->addWidget(rgSourceItems[i]);
+    connect(rgSourceItems[i], &QRadioButton::clicked, this, &TFilmDetailEditor::edTitleChange);
+  }
+  auto lamp = [this](const char* name) {
+    auto* led = new QFrame(pnlInetTools);
+    led->setObjectName(QString::fromLatin1(name));
+    led->setFixedSize(27, 4);
+    led->setAutoFillBackground(true);
+    QPalette p = led->palette();
+    p.setColor(QPalette::Window, Qt::red);
+    led->setPalette(p);
+    return led;
+  };
+  pnlLedCSFD = lamp("pnlLedCSFD");
+  pnlLedIMDB = lamp("pnlLedIMDB");
+  pnlLedFDB = lamp("pnlLedFDB");
+  edURL = Edit("edURL", pnlInetTools);
+  edURL->installEventFilter(this);
+  sbDownloadInfo = new QToolButton(pnlInetTools);
+  sbDownloadInfo->setObjectName(QStringLiteral("sbDownloadInfo"));
+  sbDownloadInfo->hide();  // until the download action is plugged in
+  auto* leds = new QHBoxLayout;
+  for (QFrame* led : {pnlLedCSFD, pnlLedIMDB, pnlLedFDB}) leds->addWidget(led);
+  leds->addStretch(1);
+  auto* url = new QHBoxLayout;
+  url->addWidget(edURL, 1);
+  url->addWidget(sbDownloadInfo);
+  auto* tools = new QVBoxLayout(pnlInetTools);
+  tools->setContentsMargins(3, 3, 3, 3);
+  tools->addWidget(rgSource);
+  tools->addLayout(leds);
+  tools->addLayout(url);
+  SetSiteHosts(hosts_);
+
+  auto* layout = new QVBoxLayout(gbFilmCover);
+  auto* row = new QHBoxLayout;
+  row->addWidget(imFilmCover);
+  row->addWidget(btnLoadPicture, 0, Qt::AlignBottom);
+  layout->addLayout(row);
+  // The web panel floats over the lower part of the cover while the pointer is there.
+  pnlInetTools->hide();
+  // Moving over the surroundings hides the web panel again.
+  for (QWidget* w : std::initializer_list<QWidget*>{this, gbFilmCover, gbTitles, gbAttributes})
+    w->setMouseTracking(true), w->installEventFilter(this);
+}
+
+void TFilmDetailEditor::BuildSaveButton() {
+  // The shape behind the button that blinks while there are unsaved changes.
+  pnlBlik = new QFrame(this);
+  pnlBlik->setObjectName(QStringLiteral("pnlBlik"));
+  pnlBlik->setAutoFillBackground(true);
+  auto* layout = new QHBoxLayout(pnlBlik);
+  layout->setContentsMargins(3, 3, 3, 3);
+  btnSaveChanges = new QPushButton(Translate("Ulozit", QStringLiteral("&Uložit")), pnlBlik);
+  btnSaveChanges->setObjectName(QStringLiteral("btnSaveChanges"));
+  btnSaveChanges->setMinimumWidth(90);
+  layout->addWidget(btnSaveChanges);
+  connect(btnSaveChanges, &QPushButton::clicked, this, &TFilmDetailEditor::btnSaveChangesClick);
+  tmrBlikingTimer();
+}
+
+void TFilmDetailEditor::BuildMenus() {
+  popCombos = new QMenu(this);
+  popCombos->setObjectName(QStringLiteral("popCombos"));
+  popCombos->addAction(Translate("Pridat", QStringLiteral("Přidat...")), this, &TFilmDetailEditor::PopCombosAdd);
+  popCombos->addAction(Translate("Odebrat", QStringLiteral("Odebrat...")), this,
+                       &TFilmDetailEditor::PopCombosRemove);
+  popCombos->addSeparator();
+  popCombos->addAction(Translate("Storno", QStringLiteral("Storno")));
+  for (TCheckedComboBox* c : {cmbGenre, cmbHlActors})
+    connect(c->Edit(), &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) {
+      lastTickCombo_ = c;
+      popCombos->popup(c->Edit()->mapToGlobal(at));
+    });
+
+  popDefComboLang = new QMenu(this);
+  popDefComboLang->setObjectName(QStringLiteral("popDefComboLang"));
+  popDefComboLang->addAction(
+      Translate("Nastavitjakovych", QStringLiteral("Nastavit jako výchozí pro nový film")), this,
+      &TFilmDetailEditor::SetDefaultLanguage);
+  for (QComboBox* c : LanguageCombos()) {
+    c->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c->lineEdit(), &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) {
+      // The combo under the pointer takes the focus, so the item acts on it.
+      c->setFocus(Qt::PopupFocusReason);
+      popDefComboLang->popup(c->lineEdit()->mapToGlobal(at));
+    });
+  }
+}
+
+void TFilmDetailEditor::ConnectChangeNotices() {
+  for (QLineEdit* e : {edTitle, edAltrTitle1, edAltrTitle2, edAltrTitle3, edDesc, edYear, edURL})
+    connect(e, &QLineEdit::textChanged, this, &TFilmDetailEditor::edTitleChange);
+  for (QComboBox* c : {cmbLang1, cmbLang2, cmbLang3, cmbLang4, cmbOrgLang, cmbSubLang, cmbRezie})
+    connect(c, &QComboBox::editTextChanged, this, &TFilmDetailEditor::edTitleChange);
+  for (TCheckedComboBox* c : {cmbGenre, cmbHlActors})
+    connect(c, &TCheckedComboBox::OnChange, this, &TFilmDetailEditor::edTitleChange);
+  connect(dtpTime, &QTimeEdit::timeChanged, this, &TFilmDetailEditor::edTitleChange);
+  connect(seNumOfCD, &QSpinBox::valueChanged, this, &TFilmDetailEditor::edTitleChange);
+  connect(meHodnoceni, &QLineEdit::textChanged, this, &TFilmDetailEditor::meHodnoceniChange);
+}
+
+void TFilmDetailEditor::SetTitleSearch(std::function<void(int, const QString&)> search) {
+  titleSearch_ = std::move(search);
+  QLineEdit* edits[] = {edTitle, edAltrTitle1, edAltrTitle2, edAltrTitle3};
+  QToolButton* buttons[] = {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3};
+  for (int i = 0; i < 4; ++i) {
+    buttons[i]->setVisible(bool(titleSearch_));
+    disconnect(buttons[i], &QToolButton::clicked, this, nullptr);
+    if (titleSearch_)
+      connect(buttons[i], &QToolButton::clicked, this,
+              [this, edit = edits[i], tag = i + 1] { titleSearch_(tag, edit->text()); });
+  }
+}
+
+void TFilmDetailEditor::SetDownloadAction(QAction* action) {
+  sbDownloadInfo->setDefaultAction(action);
+  sbDownloadInfo->setVisible(action != nullptr);
+}
+
+void TFilmDetailEditor::SetSiteHosts(const SiteHosts& hosts) {
+  hosts_ = hosts;
+  const QString hint = Translate("Identifikatordost", QStringLiteral("Identifikátor dostupnosti serveru "));
+  pnlLedCSFD->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.csfd)));
+  pnlLedIMDB->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.imdb)));
+  pnlLedFDB->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.fdb)));
+}

@@ -1,0 +1,352 @@
+// Loading, clearing and saving the shown film, the dirty state, the cover
+// picture and the take-over of downloaded information.
+
+#include "FilmDetailEditor.h"
+
+#include "BusyPanel.h"
+#include "CatalogueRecords.h"
+#include "CheckedComboBox.h"
+#include "DialogService.h"
+#include "FitPicture.h"
+#include "QtText.h"
+#include "RatingStrip.h"
+#include "TextViewer.h"
+#include "Translate.h"
+#include "XmlDsq4.h"
+#include "XmlUtilAdv.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+namespace {
+
+// A guid names a file only when it cannot point outside the picture folder.
+bool SafeFileName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+const QTime kDefaultTime(1, 30, 0);
+
+}  // namespace
+
+bool TFilmDetailEditor::IsDirty() const { return btnSaveChanges->font().bold(); }
+
+void TFilmDetailEditor::SetDirty(bool on) {
+  QFont f = btnSaveChanges->font();
+  if (f.bold() == on) return;
+  f.setBold(on);
+  btnSaveChanges->setFont(f);
+}
+
+void TFilmDetailEditor::edTitleChange() { SetDirty(true); }
+
+void TFilmDetailEditor::tmrBlikingTimer() {
+  blinkPhase_ = IsDirty() && !blinkPhase_;
+  QPalette p = pnlBlik->palette();
+  p.setColor(QPalette::Window, blinkPhase_ ? QColor(Qt::red) : QColor(Qt::white));
+  pnlBlik->setPalette(p);
+}
+
+void TFilmDetailEditor::SetSaveDefault(bool on) {
+  saveDefault_ = on;
+  btnSaveChanges->setDefault(on);
+}
+
+void TFilmDetailEditor::EnableFilmDetail(bool on) {
+  for (QGroupBox* box : {gbTitles, gbAttributes, gbFilmCover})
+    for (QWidget* w : box->findChildren<QWidget*>()) w->setEnabled(on);
+}
+
+QString TFilmDetailEditor::PictureFile() const {
+  const std::string guid = RecordValue(film_, "guid");
+  if (!SafeFileName(guid)) return {};
+  return QString::fromStdString(rootDir_) + QStringLiteral("JPGs/") + FromCp1250(guid) + QStringLiteral(".jpg");
+}
+
+void TFilmDetailEditor::ClearCover() {
+  imFilmCover->setPixmap(QPixmap());
+  QPalette p = imFilmCover->palette();
+  p.setColor(QPalette::Window, palette().color(QPalette::Button));
+  imFilmCover->setPalette(p);
+}
+
+void TFilmDetailEditor::ShowCover() {
+  ClearCover();
+  const QString path = film_ ? PictureFile() : QString();
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  QImageReader reader(path);
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    ShowMessage(this, DlgKind::Error, Translate("Nepodarilosena", QStringLiteral("Nepodařilo se nahrát obrázek !")),
+                DlgOk, Translate("Chyba", QStringLiteral("Chyba")));
+    return;
+  }
+  if (stretch_)
+    FitPictureIntoImage(picture, imFilmCover, fitInside);
+  else
+    imFilmCover->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TFilmDetailEditor::SetRatingText(const QString& text) {
+  const QString masked = NormalizeRatingText(text);
+  meHodnoceni->setText(masked);
+  // The mask drops blanks on the way in; put each digit back at its place.
+  if (meHodnoceni->displayText() != masked) {
+    meHodnoceni->clear();
+    for (int i = 0; i < masked.size(); ++i)
+      if (masked[i].isDigit()) {
+        meHodnoceni->setCursorPosition(i);
+        meHodnoceni->setSelection(i, 1);
+        meHodnoceni->insert(QString(masked[i]));
+      }
+  }
+}
+
+void TFilmDetailEditor::meHodnoceniChange() {
+  const int lit = LitStarColumns(meHodnoceni->displayText(), visibleStars_.width());
+  ComposeRatingStrip(visibleStars_, brightStars_, dimStars_, lit);
+  imHodnoceni->setPixmap(QPixmap::fromImage(visibleStars_));
+  SetDirty(true);
+}
+
+int TFilmDetailEditor::Source() const {
+  for (int i = 0; i < 3; ++i)
+    if (rgSourceItems[i]->isChecked()) return i;
+  return -1;
+}
+
+void TFilmDetailEditor::SetSource(int source) {
+  if (source >= 0 && source < 3) rgSourceItems[source]->setChecked(true);
+}
+
+void TFilmDetailEditor::ClearFilmDetail() {
+  gbTitles->setTitle(QString());
+  for (QLineEdit* e : {edTitle, edAltrTitle1, edAltrTitle2, edAltrTitle3, edDesc}) e->clear();
+  for (QComboBox* c : {cmbLang1, cmbLang2, cmbLang3, cmbLang4, cmbOrgLang, cmbSubLang, cmbRezie})
+    c->setCurrentIndex(-1), c->setEditText(QString());
+  cmbGenre->CheckAll(false);
+  cmbHlActors->CheckAll(false);
+  meHodnoceni->clear();
+  dtpTime->setTime(kDefaultTime);
+  ClearCover();
+  visibleStars_ = brightStars_;
+  imHodnoceni->setPixmap(QPixmap::fromImage(visibleStars_));
+  edYear->clear();
+  edURL->clear();
+  seNumOfCD->setValue(1);
+  SetSource(0);
+  shAdInfoExists->hide();
+  LoadLookupLists(store_);
+  SetDirty(false);
+}
+
+void TFilmDetailEditor::FillControls(const FilmValues& v) {
+  gbTitles->setTitle(FromCp1250(v.name));
+  edTitle->setText(FromCp1250(v.name));
+  edAltrTitle1->setText(FromCp1250(v.altrTitle1));
+  edAltrTitle2->setText(FromCp1250(v.altrTitle2));
+  edAltrTitle3->setText(FromCp1250(v.altrTitle3));
+  const std::pair<QComboBox*, const std::string*> lookups[] = {
+      {cmbLang1, &v.lang1},     {cmbLang2, &v.lang2},     {cmbLang3, &v.lang3}, {cmbLang4, &v.lang4},
+      {cmbOrgLang, &v.orglang}, {cmbSubLang, &v.sublang}, {cmbRezie, &v.rezie}};
+  for (const auto& [combo, value] : lookups) SelectEntryIgnoringCase(combo, FromCp1250(*value));
+  const std::pair<TCheckedComboBox*, const std::string*> ticks[] = {{cmbGenre, &v.genre},
+                                                                    {cmbHlActors, &v.hlActors}};
+  for (const auto& [combo, value] : ticks) {
+    combo->CheckAll(false);
+    for (const QString& entry : TickedEntries(FromCp1250(*value))) combo->SetChecked(combo->AddItem(entry), true);
+  }
+  const QTime time = ParseFilmTime(FromCp1250(v.cas));
+  dtpTime->setTime(time.isValid() ? time : kDefaultTime);
+  SetRatingText(FromCp1250(v.ratio));
+  edYear->setText(FromCp1250(v.year));
+  edDesc->setText(FromCp1250(v.desc));
+  edURL->setText(FromCp1250(v.urlCsfd));
+  SetSource(v.source);
+  seNumOfCD->setValue(v.num);
+  shAdInfoExists->setVisible(!v.aboutText.empty());
+}
+
+FilmValues TFilmDetailEditor::ReadControls() const {
+  FilmValues v;
+  v.name = ToCp1250(edTitle->text());
+  v.altrTitle1 = ToCp1250(edAltrTitle1->text());
+  v.altrTitle2 = ToCp1250(edAltrTitle2->text());
+  v.altrTitle3 = ToCp1250(edAltrTitle3->text());
+  v.desc = ToCp1250(edDesc->text());
+  v.lang1 = ToCp1250(cmbLang1->currentText());
+  v.lang2 = ToCp1250(cmbLang2->currentText());
+  v.lang3 = ToCp1250(cmbLang3->currentText());
+  v.lang4 = ToCp1250(cmbLang4->currentText());
+  v.orglang = ToCp1250(cmbOrgLang->currentText());
+  v.sublang = ToCp1250(cmbSubLang->currentText());
+  v.rezie = ToCp1250(cmbRezie->currentText());
+  v.genre = ToCp1250(cmbGenre->Text());
+  v.hlActors = ToCp1250(cmbHlActors->Text());
+  v.cas = ToCp1250(FormatFilmTime(dtpTime->time()));
+  v.ratio = ToCp1250(meHodnoceni->displayText());
+  v.year = ToCp1250(edYear->text());
+  v.urlCsfd = ToCp1250(edURL->text());
+  v.num = seNumOfCD->value();
+  v.source = std::max(0, Source());
+  return v;
+}
+
+void TFilmDetailEditor::LoadFilmDetail(TDtNode* film) {
+  ClearFilmDetail();
+  film_ = film;
+  if (!film) {
+    setEnabled(false);
+    EnableFilmDetail(false);
+    return;
+  }
+  setEnabled(true);
+  EnableFilmDetail(true);
+  FillControls(ReadFilmValues(film));
+  ShowCover();
+  SetDirty(false);
+}
+
+void TFilmDetailEditor::btnSaveChangesClick() {
+  if (!film_) return;
+  {
+    BusyPanelScope busy(window(), Translate("Ukladamdataof", QStringLiteral("Ukládám data o filmu...")));
+    WriteFilmValues(store_, film_, ReadControls());
+    if (SaveDatabase) SaveDatabase();
+  }
+  SetDirty(false);
+  if (ResortKeepSelection) ResortKeepSelection();
+}
+
+void TFilmDetailEditor::DiscardChanges() {
+  SetDirty(false);
+  // The list may show an edited title; the stored one comes back.
+  if (film_ && SetListItemText) SetListItemText(FromCp1250(FilmName(film_)));
+}
+
+bool TFilmDetailEditor::AskSaveChanges() {
+  if (!IsDirty()) return false;
+  const DlgButton answer =
+      ShowMessage(this, DlgKind::Question, Translate("Chceteulozitzm", QStringLiteral("Chcete uložit změny?")),
+                  DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz")));
+  if (answer == DlgYes)
+    btnSaveChangesClick();
+  else
+    DiscardChanges();
+  return true;
+}
+
+void TFilmDetailEditor::edTitleExit() {
+  gbTitles->setTitle(edTitle->text());
+  if (film_ && SetListItemText) SetListItemText(edTitle->text());
+}
+
+void TFilmDetailEditor::acAboutMovieExecute() {
+  if (!film_) return;
+  TextViewerOptions o;
+  o.modal = true;
+  o.readOnly = false;
+  o.wordWrap = true;
+  o.owner = this;
+  const QString text = ShowTextViewer(QStringLiteral("Informace o filmu"),
+                                      FromCp1250(RecordValue(film_, "AboutText")), QString(), o);
+  store_.SetValue(film_, "AboutText", ToCp1250(text));
+  shAdInfoExists->setVisible(!text.isEmpty());
+}
+
+void TFilmDetailEditor::btnLoadPictureClick() {
+  if (!film_) return;
+  const QString target = PictureFile();
+  const QString folder = QString::fromStdString(rootDir_) + QStringLiteral("JPGs");
+  if (target.isEmpty()) {
+    ShowMessage(this, DlgKind::Error, Translate("Nepodarilosena", QStringLiteral("Nepodařilo se nahrát obrázek !")),
+                DlgOk, Translate("Chyba", QStringLiteral("Chyba")));
+    return;
+  }
+  const std::optional<QString> chosen =
+      AskOpenFile(this, Translate("Nacistvlastniobr", QStringLiteral("Načíst vlastní obrázek...")), folder,
+                  QStringLiteral("*.jpg (*.jpg);;") + Translate("Vsechny", QStringLiteral("Všechny (*.*)")));
+  if (!chosen) return;
+  QDir().mkpath(folder);
+  if (QFileInfo(*chosen).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+    QFile::remove(target);
+    if (!QFile::copy(*chosen, target)) {
+      ShowMessage(this, DlgKind::Error,
+                  Translate("Nepodarilosena", QStringLiteral("Nepodařilo se nahrát obrázek !")), DlgOk,
+                  Translate("Chyba", QStringLiteral("Chyba")));
+      return;
+    }
+  }
+  // Only the cover is shown again: the edits and their unsaved state stay.
+  ShowCover();
+}
+
+void TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool ratingOnly) {
+  if (ratingOnly) {
+    SetRatingText(info.score);
+    return;
+  }
+  if (info.chkTitle1) {
+    edTitle->setText(info.title1);
+    edTitleExit();
+  }
+  if (info.chkTitle2) edAltrTitle1->setText(info.title2);
+  if (info.chkRezie && !info.rezie.trimmed().isEmpty()) {
+    const QString name = info.rezie.trimmed();
+    QStringList entries = Entries(cmbRezie);
+    if (FindEntryIgnoringCase(entries, name) < 0) {
+      InsertSorted(entries, name);
+      SetEntries(cmbRezie, entries);
+      CopyEntriesToTag(cmbRezie);
+    }
+    SelectEntryIgnoringCase(cmbRezie, name);
+  }
+  if (info.chkActors) {
+    cmbHlActors->CheckAll(false);
+    for (const QString& actor : info.actors.split(QLatin1Char(','), Qt::SkipEmptyParts))
+      if (!actor.trimmed().isEmpty()) cmbHlActors->SetChecked(cmbHlActors->AddItem(actor.trimmed()), true);
+  }
+  if (info.chkGenre) {
+    cmbGenre->CheckAll(false);
+    for (const QString& genre : info.genres.split(QLatin1Char(','), Qt::SkipEmptyParts))
+      AddTickedEntry(cmbGenre, genre, true);
+  }
+  if (info.chkYear) edYear->setText(info.year);
+  if (info.chkLength) {
+    const QTime time = ParseFilmTime(info.length);
+    if (time.isValid()) dtpTime->setTime(time);
+  }
+  if (!info.pictureFile.isEmpty() && QFileInfo::exists(info.pictureFile)) {
+    const QFileInfo downloaded(info.pictureFile);
+    if (info.chkPicture) {
+      // "x.bak.jpg" -> "x.jpg": the first dot ends the base name.
+      const QString cover = downloaded.absolutePath() + QLatin1Char('/') + downloaded.baseName() + QStringLiteral(".jpg");
+      if (cover != downloaded.absoluteFilePath()) {
+        QFile::remove(cover);
+        QFile::rename(info.pictureFile, cover);
+      }
+      ShowCover();
+    } else {
+      QFile::remove(info.pictureFile);
+    }
+  }
+  if (info.chkScore) SetRatingText(info.score);
+  for (QComboBox* c : LanguageCombos()) {
+    const std::string path = "Options\\DefComboLang\\" + c->objectName().toStdString();
+    const QString def = FromCp1250(XmlReadPathStr(store_.Root(), path, "", false));
+    const int index = c->findText(def, Qt::MatchFixedString);
+    if (!def.isEmpty() && index >= 0) c->setCurrentIndex(index);
+  }
+  SetDirty(true);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The rating drawn as ten stars: a bright and a dim picture, and the visible
+// one made of lit columns from the first and the rest from the second.
+
+#include <QColor>
+#include <QImage>
+
+inline constexpr int kStarStripWidth = 160;
+inline constexpr int kStarStripHeight = 20;
+inline constexpr int kStarSize = 16;
+
+// Ten stars on `background`, 24-bit pixels.
+QImage PaintStarStrip(bool bright, const QColor& background);
+// Copies columns [first, last) of every row, pixel for pixel.
+void CopyColumns(const QImage& from, QImage& to, int first, int last);
+// Columns 0..lit-1 from `bright`, the rest from `dim`.
+void ComposeRatingStrip(QImage& visible, const QImage& bright, const QImage& dim, int lit);

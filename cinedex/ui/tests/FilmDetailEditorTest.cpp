@@ -1,0 +1,282 @@
+#include "FilmDetailFixture.h"
+
+namespace {
+
+TEST_F(FilmDetailEditorTest, LoadShowsEveryValue) {
+  editor->LoadFilmDetail(filmA);
+  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Film A"));
+  EXPECT_EQ(editor->edAltrTitle2->text(), QStringLiteral("Druhý"));
+  EXPECT_EQ(editor->cmbLang1->currentText(), QStringLiteral("CZ"));  // the entry, whatever the stored case
+  EXPECT_EQ(editor->cmbSubLang->currentText(), QString());            // not an entry
+  EXPECT_EQ(editor->cmbRezie->currentText(), QStringLiteral("Režisér 1"));
+  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Drama,Western"));
+  EXPECT_EQ(editor->cmbGenre->Items(), QStringList({"Akce", "Drama", "Komedie", "Western"}));
+  EXPECT_EQ(editor->cmbHlActors->Text(), QStringLiteral("Herec 2,Herec 1"));
+  EXPECT_EQ(editor->dtpTime->time(), QTime(1, 52, 0));
+  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("85,50%"));
+  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1999"));
+  EXPECT_EQ(editor->seNumOfCD->value(), 2);
+  EXPECT_TRUE(editor->rgSourceItems[0]->isChecked());
+  EXPECT_FALSE(editor->shAdInfoExists->isHidden());
+  EXPECT_FALSE(editor->IsDirty());
+
+  editor->LoadFilmDetail(filmB);  // defaults of a bare record
+  EXPECT_EQ(editor->dtpTime->time(), QTime(1, 30, 0));
+  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("  ,  %"));
+  EXPECT_EQ(editor->seNumOfCD->value(), 3);
+  EXPECT_TRUE(editor->shAdInfoExists->isHidden());
+  EXPECT_EQ(editor->cmbGenre->Text(), QString());
+
+  editor->LoadFilmDetail(nullptr);
+  EXPECT_FALSE(editor->isEnabled());
+  EXPECT_FALSE(editor->edTitle->isEnabled());
+}
+
+TEST_F(FilmDetailEditorTest, SaveWritesEveryControlAndComesBack) {
+  editor->LoadFilmDetail(filmA);
+  editor->edTitle->setText(QStringLiteral("Noční vlak"));
+  editor->edAltrTitle3->setText(QStringLiteral("Třetí"));
+  editor->cmbLang4->setCurrentIndex(editor->cmbLang4->findText(QStringLiteral("CZ")));
+  editor->cmbSubLang->setEditText(QStringLiteral("DE"));
+  Tick(editor->cmbGenre, QStringLiteral("Akce"), true);
+  Tick(editor->cmbHlActors, QStringLiteral("Herec 2"), false);
+  editor->dtpTime->setTime(QTime(2, 5, 0));
+  editor->meHodnoceni->setText(QStringLiteral("70,25%"));
+  editor->edYear->setText(QStringLiteral("2001"));
+  editor->edDesc->setText(QStringLiteral("nová"));
+  editor->edURL->setText(QStringLiteral("https://www.imdb.com/title/tt1/"));
+  editor->rgSourceItems[1]->click();
+  editor->seNumOfCD->setValue(4);
+  ASSERT_TRUE(editor->IsDirty());
+
+  editor->btnSaveChangesClick();
+  EXPECT_FALSE(editor->IsDirty());
+  EXPECT_EQ(databaseSaves, 1);
+  EXPECT_EQ(resorts, 1);
+  const FilmValues v = ReadFilmValues(filmA);
+  EXPECT_EQ(FromCp1250(v.name), QStringLiteral("Noční vlak"));
+  EXPECT_EQ(FromCp1250(v.altrTitle3), QStringLiteral("Třetí"));
+  EXPECT_EQ(v.lang1, "CZ");
+  EXPECT_EQ(v.lang4, "CZ");
+  EXPECT_EQ(v.sublang, "DE");
+  EXPECT_EQ(v.genre, "Drama,Western,Akce");
+  EXPECT_EQ(v.hlActors, "Herec 1");
+  EXPECT_EQ(v.cas, "2:05:00");
+  EXPECT_EQ(v.ratio, "70,25%");
+  EXPECT_EQ(v.year, "2001");
+  EXPECT_EQ(FromCp1250(v.desc), QStringLiteral("nová"));
+  EXPECT_EQ(v.urlCsfd, "https://www.imdb.com/title/tt1/");
+  EXPECT_EQ(v.source, 1);
+  EXPECT_EQ(v.num, 4);
+  EXPECT_EQ(Value(filmA->Parent(), "num"), "1");
+
+  editor->LoadFilmDetail(filmB);
+  editor->LoadFilmDetail(filmA);
+  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Noční vlak"));
+  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Drama,Western,Akce"));
+  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("70,25%"));
+}
+
+TEST_F(FilmDetailEditorTest, DiscCountOfACdSetIsTheMediums) {
+  editor->LoadFilmDetail(filmB);
+  editor->seNumOfCD->setValue(5);
+  editor->btnSaveChangesClick();
+  EXPECT_EQ(Value(filmB->Parent(), "num"), "5");
+  EXPECT_EQ(FindChild(filmB, "num"), nullptr);
+  editor->LoadFilmDetail(filmC);
+  EXPECT_EQ(editor->seNumOfCD->value(), 5);
+}
+
+TEST_F(FilmDetailEditorTest, EveryEditingControlMarksTheEditorDirty) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"title", [&] { QTest::keyClicks(editor->edTitle, "x"); }},
+      {"alt title", [&] { QTest::keyClicks(editor->edAltrTitle2, "x"); }},
+      {"language", [&] { editor->cmbLang3->setCurrentIndex(0); }},
+      {"director", [&] { QTest::keyClicks(editor->cmbRezie->lineEdit(), "x"); }},
+      {"genre", [&] { Tick(editor->cmbGenre, QStringLiteral("Akce"), true); }},
+      {"actors", [&] { Tick(editor->cmbHlActors, QStringLiteral("Herec 1"), false); }},
+      {"time", [&] { editor->dtpTime->setTime(QTime(0, 45)); }},
+      {"discs", [&] { editor->seNumOfCD->setValue(9); }},
+      {"year", [&] { editor->edYear->setText(QStringLiteral("2000")); }},
+      {"note", [&] { QTest::keyClicks(editor->edDesc, "x"); }},
+      {"url", [&] { QTest::keyClicks(editor->edURL, "x"); }},
+      {"source", [&] { editor->rgSourceItems[2]->click(); }},
+      {"rating", [&] { editor->meHodnoceni->setText(QStringLiteral("10,00%")); }},
+  };
+  for (const auto& [name, change] : changes) {
+    editor->LoadFilmDetail(filmA);
+    ASSERT_FALSE(editor->IsDirty()) << name;
+    change();
+    EXPECT_TRUE(editor->IsDirty()) << name;
+    EXPECT_TRUE(editor->btnSaveChanges->font().bold()) << name;
+  }
+  editor->ClearFilmDetail();
+  EXPECT_FALSE(editor->IsDirty());
+}
+
+TEST_F(FilmDetailEditorTest, BlinkingShapeFollowsTheDirtyState) {
+  editor->LoadFilmDetail(filmA);
+  auto colour = [&] { return editor->pnlBlik->palette().color(QPalette::Window); };
+  editor->tmrBlikingTimer();
+  EXPECT_EQ(colour(), QColor(Qt::white));
+  editor->edDesc->setText(QStringLiteral("x"));
+  editor->tmrBlikingTimer();
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  editor->tmrBlikingTimer();
+  EXPECT_EQ(colour(), QColor(Qt::white));
+  editor->tmrBlikingTimer();
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  editor->btnSaveChangesClick();
+  editor->tmrBlikingTimer();
+  EXPECT_EQ(colour(), QColor(Qt::white));
+}
+
+TEST_F(FilmDetailEditorTest, SaveQuestion) {
+  editor->LoadFilmDetail(filmA);
+  EXPECT_FALSE(editor->AskSaveChanges());
+  EXPECT_TRUE(dialogs.messages().empty());
+
+  // No: the stored title comes back to the list, nothing is written.
+  editor->edTitle->setText(QStringLiteral("Jiný"));
+  editor->edTitleExit();
+  EXPECT_EQ(listItem, QStringLiteral("Jiný"));
+  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Jiný"));
+  dialogs.answer(DlgNo);
+  EXPECT_TRUE(editor->AskSaveChanges());
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Chcete uložit změny?"));
+  EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Dotaz"));
+  EXPECT_EQ(dialogs.messages()[0].buttons, DlgYes | DlgNo);
+  EXPECT_FALSE(editor->IsDirty());
+  EXPECT_EQ(listItem, QStringLiteral("Film A"));
+  EXPECT_EQ(Value(filmA, "name"), "Film A");
+  EXPECT_EQ(databaseSaves, 0);
+
+  // Yes saves.
+  editor->edTitle->setText(QStringLiteral("Jiná"));
+  dialogs.answer(DlgYes);
+  EXPECT_TRUE(editor->AskSaveChanges());
+  EXPECT_EQ(FromCp1250(Value(filmA, "name")), QStringLiteral("Jiná"));
+  EXPECT_EQ(databaseSaves, 1);
+  EXPECT_EQ(dialogs.unexpected(), 0);
+}
+
+TEST_F(FilmDetailEditorTest, EscapeSavesAndEnterSavesUnlessTheUrlEditHasTheFocus) {
+  editor->LoadFilmDetail(filmA);
+  Focus(editor->edTitle);
+  QTest::keyClicks(editor->edTitle, " 2");
+  QTest::keyClick(editor->edTitle, Qt::Key_Escape);
+  EXPECT_EQ(Value(filmA, "name"), "Film A 2");
+
+  QTest::keyClicks(editor->edTitle, "3");
+  QTest::keyClick(editor->edTitle, Qt::Key_Return);
+  EXPECT_EQ(Value(filmA, "name"), "Film A 23");
+  EXPECT_EQ(databaseSaves, 2);
+
+  Focus(editor->edURL);
+  EXPECT_FALSE(editor->SaveIsDefault());
+  QTest::keyClicks(editor->edURL, "x");
+  QTest::keyClick(editor->edURL, Qt::Key_Return);
+  EXPECT_EQ(databaseSaves, 2);
+  Focus(editor->edDesc);
+  EXPECT_TRUE(editor->SaveIsDefault());
+
+  editor->SetSaveDefault(false);  // a medium name is being edited
+  QTest::keyClick(editor->edDesc, Qt::Key_Return);
+  EXPECT_EQ(databaseSaves, 2);
+}
+
+TEST_F(FilmDetailEditorTest, EnterAddsToTheListOfEveryComboOfTheSameTag) {
+  editor->LoadFilmDetail(filmB);
+  Focus(editor->cmbOrgLang);
+  QTest::keyClicks(editor->cmbOrgLang->lineEdit(), "  PL ");
+  QTest::keyClick(editor->cmbOrgLang->lineEdit(), Qt::Key_Return);
+  for (QComboBox* c : {editor->cmbLang1, editor->cmbLang2, editor->cmbLang3, editor->cmbLang4, editor->cmbOrgLang,
+                       editor->cmbSubLang})
+    EXPECT_EQ(Items(c), QStringList({"CZ", "DE", "EN", "PL"})) << c->objectName().toStdString();
+  EXPECT_EQ(Items(editor->cmbRezie), QStringList({"Režisér 1"}));
+  EXPECT_EQ(Value(FindSection(store.Root(), "Combos")->FirstSection(), "data"), "CZ,DE,EN,PL");
+
+  // Leaving does the same; a known entry in another case and a blank add nothing.
+  Focus(editor->cmbRezie);
+  QTest::keyClicks(editor->cmbRezie->lineEdit(), "Novak");
+  Focus(editor->cmbSubLang);
+  EXPECT_EQ(Items(editor->cmbRezie), QStringList({"Novak", "Režisér 1"}));
+  QTest::keyClicks(editor->cmbSubLang->lineEdit(), "cz");
+  QTest::keyClick(editor->cmbSubLang->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(editor->cmbSubLang->count(), 4);
+}
+
+TEST_F(FilmDetailEditorTest, CtrlDeleteRemovesFromEveryLanguageComboButNotFromFilms) {
+  editor->LoadFilmDetail(filmA);
+  Focus(editor->cmbLang2);  // shows EN
+  dialogs.answer(DlgNo);
+  QTest::keyClick(editor->cmbLang2->lineEdit(), Qt::Key_Delete, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Přejete si smazat položku \"EN\" ze seznamu ?"));
+  EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Question);
+  EXPECT_EQ(editor->cmbLang4->count(), 3);
+
+  dialogs.answer(DlgYes);
+  QTest::keyClick(editor->cmbLang2->lineEdit(), Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(editor->cmbLang2->currentText(), QString());
+  for (QComboBox* c : {editor->cmbLang1, editor->cmbLang3, editor->cmbLang4, editor->cmbOrgLang, editor->cmbSubLang})
+    EXPECT_EQ(Items(c), QStringList({"CZ", "DE"})) << c->objectName().toStdString();
+  EXPECT_EQ(Value(FindSection(store.Root(), "Combos")->FirstSection(), "data"), "CZ,DE");
+  EXPECT_EQ(Value(filmA, "lang2"), "EN");
+  EXPECT_EQ(Value(filmA, "orglang"), "EN");
+}
+
+TEST_F(FilmDetailEditorTest, SaveLookupListsMakesTheFourRecords) {
+  TDtStorage bare;
+  ASSERT_TRUE(bare.ParseBuffer("<root><Combos><Combo name=\"genre\" data=\"x\"/></Combos></root>"));
+  editor->LoadFilmDetail(filmA);
+  editor->SaveLookupLists(bare);
+  std::vector<std::string> lines;
+  for (const TDtNode* c : FindSection(bare.Root(), "Combos")->Sections())
+    lines.push_back(RecordValue(c, "name") + "=" + RecordValue(c, "data"));
+  EXPECT_EQ(lines, (std::vector<std::string>{"lang=CZ,DE,EN", "rezie=Re\x9Eis\xE9r 1",
+                                             "genre=Akce,Drama,Komedie,Western", "actors=Herec 1,Herec 2,Herec 3"}));
+  // A missing list leaves its combos empty, the others load.
+  TDtStorage partial;
+  ASSERT_TRUE(partial.ParseBuffer("<root><Combos><Combo name=\"rezie\" data=\" A ,B\r\n\"/></Combos></root>"));
+  editor->LoadLookupLists(partial);
+  EXPECT_EQ(editor->cmbLang1->count(), 0);
+  EXPECT_EQ(Items(editor->cmbRezie), QStringList({"A ", "B"}));
+}
+
+TEST_F(FilmDetailEditorTest, TickListMenuAddsAndRemoves) {
+  editor->LoadFilmDetail(filmB);
+  Focus(editor->cmbGenre->Edit());
+  dialogs.answerInput(QStringLiteral("  Sci-fi "));
+  editor->PopCombosAdd();
+  ASSERT_EQ(dialogs.inputs().size(), 1u);
+  EXPECT_EQ(dialogs.inputs()[0].caption, QStringLiteral("Přidat..."));
+  EXPECT_EQ(dialogs.inputs()[0].prompt, QStringLiteral("Přidat žánr"));
+  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Sci-fi"));
+  EXPECT_EQ(Value(FindCombo(), "data"), "Akce,Drama,Komedie,Sci-fi");
+
+  dialogs.answerInput(QStringLiteral("Akce"));
+  editor->PopCombosAdd();
+  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Sci-fi,Akce"));
+  dialogs.answerInput(QStringLiteral("   "));
+  editor->PopCombosAdd();
+  EXPECT_EQ(editor->cmbGenre->Count(), 4);
+
+  dialogs.answer(DlgYes);
+  editor->PopCombosRemove();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Smazat položku/y \"Sci-fi,Akce\" ze seznamu ?"));
+  EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Warning);
+  EXPECT_EQ(editor->cmbGenre->Items(), QStringList({"Drama", "Komedie"}));
+  EXPECT_EQ(editor->cmbGenre->Text(), QString());
+  EXPECT_EQ(Value(FindCombo(), "data"), "Drama,Komedie");
+
+  Focus(editor->cmbHlActors->Edit());
+  dialogs.answerInput(std::nullopt);
+  editor->PopCombosAdd();
+  EXPECT_EQ(dialogs.inputs().back().prompt, QStringLiteral("Přidat hl. herce"));
+  EXPECT_EQ(editor->cmbHlActors->Text(), QString());
+}
+
+}  // namespace
