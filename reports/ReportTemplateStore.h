@@ -6,7 +6,7 @@
 
 #include "ReportTemplate.h"
 
-class TDtNode;
+struct TDtNode;
 class TDtStorage;
 
 // Which reader's defaults apply where the editor and the painter differ
