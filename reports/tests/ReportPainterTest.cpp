@@ -386,3 +386,26 @@ TEST(ReportPainter, LinesFollowTheirDirectionAndStyle) {
     EXPECT_EQ(drawn.lines[0].width, c.width) << c.direction;
   }
 }
+
+TEST(ReportPainter, ARowEndingAt99PercentStartsANewPage) {
+  // Row 36 ends at 3502 px, past 99 % of 3508: the next row goes to a
+  // continuation page. The bottom margin lies below the sheet here so that
+  // only the 99 % rule can break the page.
+  TTemplatePage page = MakePage({}, {Label(0, "", "OrgName")}, {});
+  page.top.height = 260;
+  page.body.height = 490;
+  page.values.bottomIndent = 1030;
+  auto painter = PainterWith({page});
+  ASSERT_TRUE(painter);
+  TReportDataTable table;
+  table.AddColumn("OrgName");
+  for (int i = 0; i < 40; ++i) table.AppendRow({"Row" + std::to_string(i)});
+  painter->SetDataSource(&table);
+  painter->Paint(false);
+  ASSERT_EQ(painter->PageCount, 2);
+  EXPECT_TRUE(Replay(painter->Pages[0]).Find(QStringLiteral("Row36")));
+  EXPECT_FALSE(Replay(painter->Pages[0]).Find(QStringLiteral("Row37")));
+  const TDrawnText* next = Replay(painter->Pages[1]).Find(QStringLiteral("Row37"));
+  ASSERT_TRUE(next);
+  EXPECT_LT(next->pos.y(), 119 + 70);
+}
