@@ -1,0 +1,85 @@
+#include "BackupCommands.h"
+
+#include "Backup.h"
+#include "DialogService.h"
+#include "MediaBrowser.h"
+#include "MediaOperationsHost.h"
+#include "Translate.h"
+
+#include "BusyPanel.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+// Frees the busy panel however the command ends.
+struct PanelOwner {
+  QPointer<QLabel>& panel;
+  ~PanelOwner() { delete panel.data(); }
+};
+
+}  // namespace
+
+BackupCommands::BackupCommands(MediaOperationsHost& host, QObject* parent) : QObject(parent), host_(host) {}
+
+void BackupCommands::Provstzlohu1Click() {
+  QWidget* window = host_.Window();
+  const QString root = QString::fromStdString(host_.RootDir());
+  const QString program = host_.ProgramName();
+  auto chosen = AskSaveFile(window, Translate("CilZIPsoubor", QStringLiteral("Vyberte cílový soubor zálohy...")),
+                            root + program + QStringLiteral(".zip"),
+                            QStringLiteral("*.zip (*.zip);;Všechny (*.*)"));
+  if (!chosen || chosen->isEmpty()) return;
+  QString archive = *chosen;
+  if (QFileInfo(archive).suffix().isEmpty()) archive += QStringLiteral(".zip");
+
+  progressPanel_ = ShowBusyPanel(window, Translate("Provadisezaloh0", QStringLiteral("Provádí se záloha...")));
+  PanelOwner owner{progressPanel_};
+  MiniZip.OnProgress = [this](TMiniZip& sender, PrgsType, const std::string&, uint64_t) { OnMiniZipProgress(sender); };
+  const BackupOutcome outcome =
+      RunBackup(MiniZip, host_.RootDir(), (program + QStringLiteral(".xml")).toStdString(), archive.toStdString());
+  MiniZip.OnProgress = nullptr;
+  delete progressPanel_.data();
+  if (outcome == BackupOutcome::NoDatabase) return;
+  if (outcome == BackupOutcome::Failed) {
+    ShowMessage(window, DlgKind::Error, Translate("Zalohasenezdar", QStringLiteral("Záloha se nezdařila !")), DlgOk,
+                Translate("Informace", QStringLiteral("Informace")));
+    return;
+  }
+  ShowMessage(window, DlgKind::Information,
+              Translate("Zalohauspesnep", QStringLiteral("Záloha úspěšně provedena do ")) + QLatin1Char('\n') +
+                  QDir::toNativeSeparators(archive),
+              DlgOk, Translate("Informace", QStringLiteral("Informace")));
+}
+
+void BackupCommands::OnMiniZipProgress(TMiniZip& sender) {
+  if (!progressPanel_ || &sender != &MiniZip) return;
+  const auto [number, count] = BackupProgress(sender.Tag);
+  const QString text =
+      FormatCounts(Translate("Provadisezaloh", QStringLiteral("Provádí se záloha... %d/%d")), {number, count});
+  if (progressPanel_->text() == text) return;
+  progressPanel_->setText(text);
+  progressPanel_->repaint();
+}
+
+void BackupCommands::V2Click() {
+  QWidget* window = host_.Window();
+  QPointer<QLabel> panel =
+      ShowBusyPanel(window, Translate("Prohledavasead", QStringLiteral("Prohledává se adresář JPGs...")));
+  PanelOwner owner{panel};
+  const std::vector<std::string> unused = UnusedPictures(host_.Store(), host_.RootDir());
+  if (unused.empty()) {
+    ShowMessage(window, DlgKind::Information, Translate("Zadnenevyuzite0", QStringLiteral("Žádné nevyužité obrázky")),
+                DlgOk, Translate("Dotaz", QStringLiteral("Dotaz")));
+    return;
+  }
+  const QString question = Translate("Bylonalezeno", QStringLiteral("Bylo nalezeno ")) + QString::number(unused.size()) +
+                           Translate("nepouzitychobr", QStringLiteral(" nepoužitých obrázků.")) +
+                           QStringLiteral("\n\n") +
+                           Translate("Majisetytosou", QStringLiteral("Mají se tyto soubory určitě smazat ?"));
+  if (ShowMessage(window, DlgKind::Question, question, DlgYes | DlgNo) != DlgYes) return;
+  DeleteFiles(unused);
+  ShowMessage(window, DlgKind::Information, Translate("Mazanidokonceno", QStringLiteral("Mazání dokončeno.")), DlgOk,
+              Translate("Informace", QStringLiteral("Informace")));
+}

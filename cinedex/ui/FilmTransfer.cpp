@@ -1,0 +1,89 @@
+// Copy, cut and paste of films through the clipboard, and moving a film by
+// dropping it onto a medium.
+
+#include "BusyPanel.h"
+#include "CatalogueEdit.h"
+#include "CatalogueRecords.h"
+#include "DialogService.h"
+#include "FilmClipboard.h"
+#include "MediaOperations.h"
+#include "MediaOperationsHost.h"
+#include "QtText.h"
+#include "Translate.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+
+void MediaOperations::Koprovat1Click() {
+  const TDtNode* film = host_.SelectedFilm();
+  if (!film) return;
+  QGuiApplication::clipboard()->setText(FromCp1250(FilmClipboardText(film)));
+}
+
+void MediaOperations::V1Click() {
+  if (!host_.SelectedFilm()) return;
+  Koprovat1Click();
+  acRemoveFilmExecute(false);
+}
+
+void MediaOperations::Vloit1Click() { PasteText(ToCp1250(QGuiApplication::clipboard()->text())); }
+
+void MediaOperations::PasteText(const std::string& text) {
+  const ClipboardValues values(text);
+  QPointer<QLabel> panel;
+  const std::string name = values.Value("name");
+  if (name.find_first_not_of(std::string_view(" \t\r\n", 4)) != std::string::npos) {
+    try {
+      panel = ShowBusyPanel(host_.Window(), Translate("Vkladasenovyf", QStringLiteral("Vkládá se nový film...")));
+      acAddFilmExecute(false);
+      TDtNode* film = host_.SelectedFilm();
+      if (film && RecordValue(film, "name") == kNoFilmName) {
+        const PasteOutcome outcome = ApplyPastedFilm(host_.Store(), film, values);
+        bool listsChanged = false;
+        for (const auto& [list, entry] : outcome.lookupTexts) {
+          const bool added = host_.AddLookupEntry(list, entry);
+          listsChanged |= added && (list == LookupList::Genre || list == LookupList::Actors);
+        }
+        if (listsChanged) host_.SaveLookupLists();
+        host_.SetFilmTitle(film, FromCp1250(name));
+      }
+    } catch (const std::exception&) {
+      ShowMessage(host_.Window(), DlgKind::Error,
+                  Translate("Schrankaneobsah", QStringLiteral("Schránka neobsahuje použitelná data")), DlgOk,
+                  Translate("Chyba", QStringLiteral("Chyba")));
+    }
+  }
+  delete panel.data();
+  host_.SaveFilm();
+}
+
+bool MediaOperations::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != host_.DropTarget()) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      static_cast<QDropEvent*>(event)->acceptProposedAction();
+      return true;
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      drop->acceptProposedAction();
+      tvMediaDragDrop(drop->source(), drop->position().toPoint());
+      return true;
+    }
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+void MediaOperations::tvMediaDragDrop(QObject* source, const QPoint& pos) {
+  // Only a film dragged from the list moves; other drops change nothing.
+  if (!source || source != host_.DragSource()) return;
+  TDtNode* medium = host_.MediumAt(pos);
+  TDtNode* film = host_.SelectedFilm();
+  if (!medium || !film) return;
+  MoveFilm(host_.Store(), film, medium);
+  host_.SelectMedium(medium);
+}

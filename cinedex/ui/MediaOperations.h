@@ -1,0 +1,84 @@
+#pragma once
+// The media and film operations of the main window: adding and removing
+// media and films, changing a medium's type, the film's guid, copy, cut and
+// paste of films, moving a film by dragging it onto a medium, and the backup
+// and picture clean-up commands. The actions are made here; the main window
+// puts them into its menus and toolbars.
+
+#include <QObject>
+#include <optional>
+#include <string>
+
+class BackupCommands;
+class MediaOperationsHost;
+class QAction;
+class QActionGroup;
+class QPoint;
+class QWidget;
+class TDtNode;
+
+class MediaOperations : public QObject {
+  Q_OBJECT
+ public:
+  explicit MediaOperations(MediaOperationsHost& host, QObject* parent = nullptr);
+
+  // Menu "Funkce", the media toolbar and its drop-down menu.
+  QAction* acAddCD;
+  QAction* acAddMultiCD;
+  QAction* acAddDVD;
+  QAction* Doasnmedium1;  // "Dočasné médium"
+  // Radio items of "Změnit typ media...".
+  QAction* JednoCD2;
+  QAction* VceCD2;
+  QAction* JednoDVD1;
+  QActionGroup* MediumTypeGroup;
+  QAction* acRemoveMedium;
+  QAction* acAddFilm;
+  QAction* acRemoveFilm;
+  // The film list's context menu.
+  QAction* Koprovat1;  // "Kopírovat", Ctrl+C
+  QAction* V1;         // "Vyjmout", Ctrl+X
+  QAction* Vloit1;     // "Vložit", Ctrl+V
+  // Menu "Spravovat" (and the upper toolbar for the backup).
+  QAction* Provstzlohu1;
+  QAction* V2;
+
+  void acAddCDExecute();
+  void acAddMultiCDExecute();
+  void acAddDVDExecute();
+  void Doasnmedium1Click();
+  void JednoCD2Click();
+  void VceCD2Click();
+  void J1Click();
+  void acRemoveMediumExecute();
+  // `byUser` false: the program's own call (paste, cut) that asks nothing.
+  void acAddFilmExecute(bool byUser = true);
+  void acRemoveFilmExecute(bool byUser = true);
+  void btnGuidClick();
+  void Koprovat1Click();
+  void V1Click();
+  void Vloit1Click();
+  // A drop at `pos` of the media tree's viewport; `source` is the drag's origin.
+  void tvMediaDragDrop(QObject* source, const QPoint& pos);
+
+  // Ticks the radio item of the shown medium's type; none for a temporary one.
+  void ShowMediumType(const std::string& type);
+
+  // The confirmed label of a new medium, or nothing when cancelled.
+  std::optional<QString> AskMediumNumber();
+
+  BackupCommands* Backup() const { return backup_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void AddMediumAction(const std::string& type, bool askSave);
+  void AddMediumItem(const std::string& type, int count, const QString& label);
+  void ChangeType(const std::string& type);
+  TDtNode* AddFilm(const std::string& name);
+  void PasteText(const std::string& text);
+
+  MediaOperationsHost& host_;
+  BackupCommands* backup_;
+};
