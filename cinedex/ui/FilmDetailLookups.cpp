@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -202,8 +203,14 @@ namespace {
 void PutText(QLineEdit* e, const QString& text) {
   if (e->text() != text) e->setText(text);
 }
+// A text that is an entry selects it, so a later swap by index sees it.
 void PutText(QComboBox* c, const QString& text) {
-  if (c->currentText() != text) c->setEditText(text);
+  if (c->currentText() == text) return;
+  const int index = c->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+  if (index >= 0)
+    c->setCurrentIndex(index);
+  else
+    c->setCurrentIndex(-1), c->setEditText(text);
 }
 void PutIndex(QComboBox* c, int index) {
   if (c->currentIndex() != index) c->setCurrentIndex(index);
@@ -312,8 +319,11 @@ bool TFilmDetailEditor::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if ((watched == this || watched == gbFilmCover || watched == gbTitles || watched == gbAttributes) &&
              type == QEvent::MouseMove) {
+    // A move the cover passed on to its parents is still over the cover.
+    const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
+    auto over = [&at](const QWidget* w) { return w->rect().contains(w->mapFromGlobal(at).toPoint()); };
     // Edits keep the panel while the user types in it.
-    if (!pnlInetTools->isAncestorOf(QApplication::focusWidget())) pnlInetTools->hide();
+    if (!over(imFilmCover) && !pnlInetTools->isAncestorOf(QApplication::focusWidget())) pnlInetTools->hide();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,0 +1,231 @@
+// Titles, the star strip, the URL rule, the cover and the take-over of
+// downloaded information.
+#include "FilmDetailFixture.h"
+
+#include <QFile>
+#include <QMouseEvent>
+
+namespace {
+
+TEST_F(FilmDetailEditorTest, SwapButtonsSwapTitlesAndLanguages) {
+  editor->LoadFilmDetail(filmA);  // Film A cz / Alt A EN / Druhý DE / "" -
+  editor->sbChange1->click();
+  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Alt A"));
+  EXPECT_EQ(editor->edAltrTitle1->text(), QStringLiteral("Film A"));
+  EXPECT_EQ(editor->cmbLang1->currentText(), QStringLiteral("EN"));
+  EXPECT_EQ(editor->cmbLang2->currentText(), QStringLiteral("CZ"));
+  EXPECT_EQ(listItem, QStringLiteral("Alt A"));
+  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Film A"));  // follows only on leaving the title
+  EXPECT_TRUE(editor->IsDirty());
+
+  editor->sabChange2->click();
+  EXPECT_EQ(editor->edAltrTitle1->text(), QStringLiteral("Druhý"));
+  EXPECT_EQ(editor->edAltrTitle2->text(), QStringLiteral("Film A"));
+  EXPECT_EQ(editor->cmbLang2->currentText(), QStringLiteral("DE"));
+  EXPECT_EQ(editor->cmbLang3->currentText(), QStringLiteral("CZ"));
+
+  editor->sbChange3->click();
+  EXPECT_EQ(editor->edAltrTitle2->text(), QString());
+  EXPECT_EQ(editor->edAltrTitle3->text(), QStringLiteral("Film A"));
+  EXPECT_EQ(editor->cmbLang3->currentText(), QString());
+  EXPECT_EQ(editor->cmbLang4->currentText(), QStringLiteral("CZ"));
+}
+
+TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
+  const QImage bright = PaintStarStrip(true, editor->palette().color(QPalette::Button));
+  const QImage dim = PaintStarStrip(false, editor->palette().color(QPalette::Button));
+  auto column = [](const QImage& img, int x) {
+    QList<QRgb> c;
+    for (int y = 0; y < img.height(); ++y) c << img.pixel(x, y);
+    return c;
+  };
+  const struct {
+    const char* ratio;
+    int lit;
+  } cases[] = {{"00,00%", 0}, {"50,00%", 80}, {"85,50%", 137}, {"99,99%", 160}, {"85,  %", 136}};
+  for (const auto& c : cases) {
+    store.SetValue(filmB, "ratio", c.ratio);
+    editor->LoadFilmDetail(filmB);
+    EXPECT_EQ(editor->meHodnoceni->displayText(), QString::fromLatin1(c.ratio));
+    const QImage& shown = editor->RatingPicture();
+    ASSERT_EQ(shown.size(), QSize(160, 20));
+    for (int x = 0; x < 160; ++x)
+      ASSERT_EQ(column(shown, x), column(x < c.lit ? bright : dim, x)) << c.ratio << " column " << x;
+  }
+  // The user types the digits; the mask keeps its literals.
+  editor->LoadFilmDetail(filmB);
+  Focus(editor->meHodnoceni);
+  editor->meHodnoceni->selectAll();
+  QTest::keyClicks(editor->meHodnoceni, "7512");
+  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("75,12%"));
+  editor->btnSaveChangesClick();
+  EXPECT_EQ(Value(filmB, "ratio"), "75,12%");
+}
+
+TEST_F(FilmDetailEditorTest, YearMaskKeepsFourDigits) {
+  editor->LoadFilmDetail(filmB);
+  Focus(editor->edYear);
+  editor->edYear->setCursorPosition(0);
+  QTest::keyClicks(editor->edYear, "19x995");
+  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1999"));
+  editor->btnSaveChangesClick();
+  EXPECT_EQ(Value(filmB, "year"), "1999");
+}
+
+TEST_F(FilmDetailEditorTest, LeavingTheUrlChoosesTheSource) {
+  editor->LoadFilmDetail(filmA);
+  const struct {
+    const char* url;
+    int source;
+  } cases[] = {{"HTTPS://WWW.IMDB.COM/title/tt7/", 1},
+               {"https://www.csfd.cz/film/9", 0},
+               {"http://www.fdb.cz/film/1?imdb.com", 2},
+               {"https://example.org/", 2}};
+  for (const auto& c : cases) {
+    Focus(editor->edURL);
+    editor->edURL->setText(QString::fromLatin1(c.url));
+    Focus(editor->edTitle);
+    EXPECT_TRUE(editor->rgSourceItems[c.source]->isChecked()) << c.url;
+    EXPECT_TRUE(editor->SaveIsDefault());
+  }
+}
+
+TEST_F(FilmDetailEditorTest, DefaultLanguagesFromTheMenu) {
+  editor->LoadFilmDetail(filmA);
+  Focus(editor->edTitle);
+  editor->SetDefaultLanguage();  // no language combo has the focus
+  EXPECT_EQ(XmlSectionPath(store.Root(), "Options", false), nullptr);
+  Focus(editor->cmbOrgLang);  // shows EN
+  editor->SetDefaultLanguage();
+  Focus(editor->cmbLang2);
+  editor->cmbLang2->setCurrentIndex(editor->cmbLang2->findText(QStringLiteral("DE")));
+  editor->SetDefaultLanguage();
+  EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbOrgLang", "", false), "EN");
+  EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbLang2", "", false), "DE");
+}
+
+TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
+  XmlWritePath(store.Root(), "Options\\DefComboLang\\cmbSubLang", TXmlVariant("en"));
+  XmlWritePath(store.Root(), "Options\\DefComboLang\\cmbLang4", TXmlVariant("PL"));  // not an entry
+  editor->LoadFilmDetail(filmB);
+  const QString review = dir.path() + QStringLiteral("/JPGs/{B}.bak.jpg");
+  QImage cover(60, 90, QImage::Format_RGB32);
+  cover.fill(Qt::blue);
+  ASSERT_TRUE(cover.save(review, "JPG"));
+
+  DownloadedInfo info;
+  info.chkTitle1 = info.chkRezie = info.chkActors = info.chkGenre = info.chkYear = info.chkLength = true;
+  info.chkPicture = info.chkScore = true;
+  info.title1 = QStringLiteral("Stažený");
+  info.title2 = QStringLiteral("ignored: not ticked");
+  info.rezie = QStringLiteral("Nový Režisér");
+  info.actors = QStringLiteral("Herec 3,Herečka 9");
+  info.genres = QStringLiteral("Western, Drama");
+  info.year = QStringLiteral("1968");
+  info.length = QStringLiteral("2:41:00");
+  info.score = QStringLiteral("91,20%");
+  info.pictureFile = review;
+  editor->ApplyDownloadedInfo(info, false);
+
+  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Stažený"));
+  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Stažený"));
+  EXPECT_EQ(listItem, QStringLiteral("Stažený"));
+  EXPECT_EQ(editor->edAltrTitle1->text(), QString());
+  EXPECT_EQ(editor->cmbRezie->currentText(), QStringLiteral("Nový Režisér"));
+  EXPECT_EQ(editor->cmbHlActors->Text(), QStringLiteral("Herec 3,Herečka 9"));
+  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Western,Drama"));
+  EXPECT_EQ(Value(FindCombo("genre"), "data"), "Akce,Drama,Komedie,Western");  // a new genre is kept at once
+  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1968"));
+  EXPECT_EQ(editor->dtpTime->time(), QTime(2, 41, 0));
+  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("91,20%"));
+  EXPECT_EQ(editor->cmbSubLang->currentText(), QStringLiteral("EN"));
+  EXPECT_EQ(editor->cmbLang4->currentText(), QString());
+  EXPECT_FALSE(QFile::exists(review));
+  EXPECT_TRUE(QFile::exists(Jpg("{B}")));
+  EXPECT_FALSE(editor->imFilmCover->pixmap().isNull());
+  EXPECT_TRUE(editor->IsDirty());
+
+  // Rating only: nothing but the rating changes; an unticked picture is deleted.
+  ASSERT_TRUE(cover.save(review, "JPG"));
+  DownloadedInfo rating;
+  rating.score = QStringLiteral("33,00%");
+  rating.pictureFile = review;
+  editor->ApplyDownloadedInfo(rating, true);
+  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("33,00%"));
+  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Stažený"));
+  editor->ApplyDownloadedInfo(rating, false);
+  EXPECT_FALSE(QFile::exists(review));
+  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1968"));
+}
+
+TEST_F(FilmDetailEditorTest, CoverPictureByGuid) {
+  QImage big(400, 300, QImage::Format_RGB32);
+  big.fill(Qt::darkGreen);
+  ASSERT_TRUE(big.save(Jpg("{A}"), "JPG"));
+  editor->LoadFilmDetail(filmA);
+  EXPECT_EQ(editor->imFilmCover->pixmap().size(), QSize(400, 300));  // centred, as it is
+  editor->SetStretchPictures(true);
+  editor->LoadFilmDetail(filmA);
+  EXPECT_EQ(editor->imFilmCover->pixmap().size(), QSize(174, 130));  // fitted inside 174x253
+  EXPECT_EQ(editor->imFilmCover->size(), QSize(174, 253));
+
+  // A broken file: a warning, and the film is shown all the same.
+  QFile broken(Jpg("{B}"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a picture");
+  broken.close();
+  editor->LoadFilmDetail(filmB);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Nepodařilo se nahrát obrázek !"));
+  EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Chyba"));
+  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Film B"));
+  EXPECT_TRUE(editor->imFilmCover->pixmap().isNull());
+
+  // A guid that would name a file outside JPGs names none.
+  for (const char* guid : {"../{A}", "..", "sub/{A}", "x\\y", ""}) {
+    store.SetValue(filmC, "guid", guid);
+    editor->LoadFilmDetail(filmC);
+    EXPECT_TRUE(editor->PictureFile().isEmpty()) << guid;
+    EXPECT_TRUE(editor->imFilmCover->pixmap().isNull()) << guid;
+  }
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+TEST_F(FilmDetailEditorTest, OwnPictureReplacesTheCoverAndKeepsTheEdits) {
+  const QString chosen = dir.path() + QStringLiteral("/own.jpg");
+  QImage own(50, 70, QImage::Format_RGB32);
+  own.fill(Qt::red);
+  ASSERT_TRUE(own.save(chosen, "JPG"));
+  editor->LoadFilmDetail(filmA);
+  editor->edDesc->setText(QStringLiteral("rozepsáno"));
+  dialogs.answerFile(chosen);
+  editor->btnLoadPicture->click();
+  ASSERT_EQ(dialogs.files().size(), 1u);
+  EXPECT_EQ(dialogs.files()[0].directory, dir.path() + QStringLiteral("/JPGs"));
+  EXPECT_TRUE(QFile::exists(Jpg("{A}")));
+  EXPECT_EQ(editor->imFilmCover->pixmap().size(), QSize(50, 70));
+  EXPECT_EQ(editor->edDesc->text(), QStringLiteral("rozepsáno"));
+  EXPECT_TRUE(editor->IsDirty());
+
+  dialogs.answerFile(std::nullopt);  // cancelled: the cover stays
+  editor->btnLoadPicture->click();
+  EXPECT_TRUE(QFile::exists(Jpg("{A}")));
+}
+
+TEST_F(FilmDetailEditorTest, WebPanelFollowsThePointer) {
+  editor->LoadFilmDetail(filmA);
+  EXPECT_FALSE(editor->pnlInetTools->isVisible());
+  auto moveOver = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  moveOver(editor->imFilmCover);
+  EXPECT_TRUE(editor->pnlInetTools->isVisible());
+  EXPECT_TRUE(editor->imFilmCover->geometry().contains(editor->pnlInetTools->geometry()));
+  moveOver(editor->gbAttributes);
+  EXPECT_FALSE(editor->pnlInetTools->isVisible());
+  EXPECT_EQ(editor->pnlLedIMDB->toolTip(), QStringLiteral("Identifikátor dostupnosti serveru imdb.com"));
+}
+
+}  // namespace
