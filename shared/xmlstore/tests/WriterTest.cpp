@@ -136,6 +136,11 @@ TEST(Writer, StreamAndFailures) {
   ASSERT_TRUE(s.SaveToStream(out, XmlWriter, 1));
   EXPECT_EQ(out.str(), "  <r>\r\n    <c/>\r\n  </r>\r\n");
 
+  std::ostringstream broken;
+  broken.setstate(std::ios::badbit);
+  EXPECT_FALSE(s.SaveToStream(broken));
+  EXPECT_EQ(LastError, "Write error.");
+
   // A tree walk that fails writes nothing.
   const TDtWriter failing = {[](TOutput& o, const TDtNode*, int) {
     o.Put("partial");
