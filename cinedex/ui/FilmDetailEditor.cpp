@@ -148,10 +148,13 @@ void TFilmDetailEditor::BuildTitles() {
   QToolButton* search[] = {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3};
   QComboBox* langs[] = {cmbLang1, cmbLang2, cmbLang3, cmbLang4};
   QToolButton* swaps[] = {nullptr, sbChange1, sabChange2, sbChange3};
+  // Only the caption is bold; the weight is set explicitly so the edits do not inherit it.
+  QFont normal = bold;
+  normal.setBold(false);
   for (int row = 0; row < 4; ++row) {
     edits[row]->setProperty("tag", row + 1);
-    edits[row]->setFont(font());
-    langs[row]->setFont(font());
+    edits[row]->setFont(normal);
+    langs[row]->setFont(normal);
     edits[row]->installEventFilter(this);
     grid->addWidget(edits[row], row, 0);
     grid->addWidget(search[row], row, 1);
@@ -278,11 +281,13 @@ void TFilmDetailEditor::BuildCover() {
   pnlInetTools->setAutoFillBackground(true);
   rgSource = new QGroupBox(Translate("Datovyzdroj", QStringLiteral("Datový zdroj")), pnlInetTools);
   rgSource->setObjectName(QStringLiteral("rgSource"));
-  auto* sources = new QHBoxLayout(rgSource);
+  // Two columns: three captions in a row do not fit the cover's width.
+  auto* sources = new QGridLayout(rgSource);
+  sources->setContentsMargins(4, 2, 4, 2);
   const char* names[] = {"CSFD", "IMDB", "FDB"};
   for (int i = 0; i < 3; ++i) {
     rgSourceItems[i] = new QRadioButton(QString::fromLatin1(names[i]), rgSource);
-    sources->addWidget(rgSourceItems[i]);
+    sources->addWidget(rgSourceItems[i], i / 2, i % 2);
     connect(rgSourceItems[i], &QRadioButton::clicked, this, &TFilmDetailEditor::edTitleChange);
   }
   auto lamp = [this](const char* name) {
