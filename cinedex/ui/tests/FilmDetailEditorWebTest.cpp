@@ -3,7 +3,11 @@
 #include "FilmDetailFixture.h"
 
 #include <QFile>
+#include <QAction>
+#include <QDialog>
 #include <QMouseEvent>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -226,6 +230,62 @@ TEST_F(FilmDetailEditorTest, WebPanelFollowsThePointer) {
   moveOver(editor->gbAttributes);
   EXPECT_FALSE(editor->pnlInetTools->isVisible());
   EXPECT_EQ(editor->pnlLedIMDB->toolTip(), QStringLiteral("Identifikátor dostupnosti serveru imdb.com"));
+}
+
+}  // namespace
+
+namespace {
+
+// Types `text` into the about-text window once it is up, then closes it.
+void AnswerTextViewer(const QString& text, QString* shown) {
+  QTimer::singleShot(0, [text, shown] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("TextViewer") && w->isVisible()) {
+        auto* area = w->findChild<QTextEdit*>(QStringLiteral("TextArea"));
+        *shown = area->toPlainText();
+        area->setPlainText(text);
+        static_cast<QDialog*>(w)->accept();
+      }
+  });
+}
+
+TEST_F(FilmDetailEditorTest, AboutTextIsEditedAndMarked) {
+  editor->LoadFilmDetail(filmA);
+  QString shown;
+  AnswerTextViewer(QStringLiteral("Řádek 1\nŘádek 2"), &shown);
+  editor->bbnAboutMovie->click();
+  EXPECT_EQ(shown, QStringLiteral("o filmu"));
+  EXPECT_EQ(FromCp1250(Value(filmA, "AboutText")), QStringLiteral("Řádek 1\nŘádek 2"));
+  EXPECT_FALSE(editor->shAdInfoExists->isHidden());
+  AnswerTextViewer(QString(), &shown);
+  editor->bbnAboutMovie->click();
+  EXPECT_NE(FindChild(filmA, "AboutText"), nullptr);  // stored empty
+  EXPECT_TRUE(editor->shAdInfoExists->isHidden());
+  EXPECT_FALSE(editor->IsDirty());
+}
+
+TEST_F(FilmDetailEditorTest, TitleSearchAndDownloadAreReachedByKeys) {
+  editor->LoadFilmDetail(filmA);
+  EXPECT_FALSE(editor->edBtn_AltrTitle1->isVisible());
+  std::vector<std::pair<int, QString>> searches;
+  editor->SetTitleSearch([&](int tag, const QString& text) { searches.emplace_back(tag, text); });
+  EXPECT_TRUE(editor->edBtn_AltrTitle1->isVisible());
+  Focus(editor->edAltrTitle1);
+  QTest::keyClick(editor->edAltrTitle1, Qt::Key_S, Qt::ControlModifier);
+  editor->edBtn_Title->click();
+  ASSERT_EQ(searches.size(), 2u);
+  EXPECT_EQ(searches[0], std::make_pair(2, QStringLiteral("Alt A")));
+  EXPECT_EQ(searches[1], std::make_pair(1, QStringLiteral("Film A")));
+
+  QAction download(QStringLiteral("Načíst z WEBu..."));
+  int downloads = 0;
+  QObject::connect(&download, &QAction::triggered, [&] { ++downloads; });
+  editor->SetDownloadAction(&download);
+  EXPECT_TRUE(editor->sbDownloadInfo->isVisibleTo(editor->pnlInetTools));
+  Focus(editor->edURL);
+  QTest::keyClick(editor->edURL, Qt::Key_Return);
+  EXPECT_EQ(downloads, 1);
+  EXPECT_EQ(databaseSaves, 0);
 }
 
 }  // namespace
