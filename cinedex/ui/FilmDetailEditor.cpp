@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -78,11 +77,6 @@ TFilmDetailEditor::TFilmDetailEditor(TDtStorage& store, std::string rootDir, QWi
   whole->addLayout(bottom);
 
   ConnectChangeNotices();
-  // The save button is the window's cancel button: Escape saves anywhere in it.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, this, [this] {
-    if (btnSaveChanges->isEnabled()) btnSaveChangesClick();
-  });
   ClearFilmDetail();
 }
 

@@ -7,6 +7,7 @@
 #include "FilmDetailPart.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -123,8 +124,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Enter that no control took clicks the save button while it is the default.
-  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildTitles();
@@ -151,8 +151,11 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   static void SelectEntryIgnoringCase(QComboBox* combo, const QString& text);
   void AddTickedEntry(TCheckedComboBox* combo, const QString& text, bool saveWhenNew);
   bool LookupKey(QComboBox* combo, QKeyEvent* key);
-  bool IsInside(const QWidget* w) const;
+  bool WindowKey(QKeyEvent* key);
 
+  // Keys no control took reach the window: Escape saves, Enter saves while
+  // the save button is the default.
+  QPointer<QWidget> keyWindow_;
   TDtStorage& store_;
   std::string rootDir_;
   TDtNode* film_ = nullptr;

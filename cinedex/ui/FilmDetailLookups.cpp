@@ -271,6 +271,7 @@ bool TFilmDetailEditor::LookupKey(QComboBox* combo, QKeyEvent* key) {
 
 bool TFilmDetailEditor::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == keyWindow_ && type == QEvent::KeyPress) return WindowKey(static_cast<QKeyEvent*>(event));
   auto* combo = qobject_cast<QComboBox*>(watched);
   if (!combo && watched->parent()) combo = qobject_cast<QComboBox*>(watched->parent());
   if (combo && combo->property("tag").isValid() && !qobject_cast<TCheckedComboBox*>(watched)) {
@@ -328,11 +329,21 @@ bool TFilmDetailEditor::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TFilmDetailEditor::keyPressEvent(QKeyEvent* event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && saveDefault_ &&
-      btnSaveChanges->isEnabled()) {
-    btnSaveChangesClick();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+void TFilmDetailEditor::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QWidget* w = window();
+  if (w == keyWindow_) return;
+  if (keyWindow_) keyWindow_->removeEventFilter(this);
+  keyWindow_ = w;
+  w->installEventFilter(this);
+}
+
+bool TFilmDetailEditor::WindowKey(QKeyEvent* key) {
+  if (!isEnabled() || !btnSaveChanges->isEnabled()) return false;
+  // The save button is the window's cancel button.
+  const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+  const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && saveDefault_;
+  if (!escape && !enter) return false;
+  btnSaveChangesClick();
+  return true;
 }

@@ -1,5 +1,7 @@
 #include "FilmDetailFixture.h"
 
+#include <QHBoxLayout>
+
 namespace {
 
 TEST_F(FilmDetailEditorTest, LoadShowsEveryValue) {
@@ -277,6 +279,39 @@ TEST_F(FilmDetailEditorTest, TickListMenuAddsAndRemoves) {
   editor->PopCombosAdd();
   EXPECT_EQ(dialogs.inputs().back().prompt, QStringLiteral("Přidat hl. herce"));
   EXPECT_EQ(editor->cmbHlActors->Text(), QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilmDetailEditorTest, EscapeAnywhereInTheWindowSavesButNotWhileAListItemIsEdited) {
+  QWidget window;
+  auto* list = new QListWidget(&window);
+  auto* item = new QListWidgetItem(QStringLiteral("DVD 001"), list);
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  auto* layout = new QHBoxLayout(&window);
+  layout->addWidget(list);
+  layout->addWidget(editor.get());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  editor->LoadFilmDetail(filmA);
+  editor->edDesc->setText(QStringLiteral("změna"));
+
+  Focus(list);
+  list->editItem(item);
+  QApplication::processEvents();
+  QWidget* nameEditor = QApplication::focusWidget();
+  ASSERT_NE(nameEditor, list);
+  QTest::keyClick(nameEditor, Qt::Key_Escape);
+  EXPECT_EQ(databaseSaves, 0);
+  EXPECT_TRUE(editor->IsDirty());
+
+  Focus(list);
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_EQ(databaseSaves, 1);
+  EXPECT_EQ(FromCp1250(Value(filmA, "desc")), QStringLiteral("změna"));
+  editor->setParent(nullptr);
 }
 
 }  // namespace
