@@ -172,7 +172,8 @@ void TCheckedComboBox::SetDropDownLines(int lines) { dropDownLines_ = std::clamp
 
 void TCheckedComboBox::SetColumns(int columns) {
   columns_ = std::max(1, columns);
-  list_->setFlow(columns_ > 1 ? QListView::TopToBottom : QListView::TopToBottom);
+  // Entries run down each column and wrap into the next.
+  list_->setFlow(QListView::TopToBottom);
   list_->setWrapping(columns_ > 1);
   if (columns_ > 1) SetDropDownLines(list_->count() / columns_ + 1);
 }

@@ -94,6 +94,19 @@ TEST_F(FilmDetailEditorTest, LeavingTheUrlChoosesTheSource) {
   }
 }
 
+TEST_F(FilmDetailEditorTest, SiteHostsComeFromTheSettings) {
+  XmlWritePath(store.Root(), "Options\\Sites\\csfd", TXmlVariant("www.csfd.sk"));
+  editor->LoadFilmDetail(filmA);
+  EXPECT_EQ(editor->Hosts().csfd, "www.csfd.sk");
+  EXPECT_EQ(editor->Hosts().imdb, "www.imdb.com");
+  EXPECT_EQ(editor->pnlLedCSFD->toolTip(), QStringLiteral("Identifikátor dostupnosti serveru csfd.sk"));
+  editor->rgSourceItems[1]->click();
+  Focus(editor->edURL);
+  editor->edURL->setText(QStringLiteral("https://www.csfd.sk/film/5"));
+  Focus(editor->edTitle);
+  EXPECT_TRUE(editor->rgSourceItems[0]->isChecked());
+}
+
 TEST_F(FilmDetailEditorTest, DefaultLanguagesFromTheMenu) {
   editor->LoadFilmDetail(filmA);
   Focus(editor->edTitle);
