@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -117,10 +118,10 @@ bool AddLookupEntry(TDtStorage& store, LookupList list, std::string_view text) {
     TDtNode* combos = FindSection(store.Root(), "Combos");
     if (!combos) combos = store.AddSection(RootOf(store), "Combos");
     // The four lists keep their fixed order.
-    for (std::string_view name : kComboNames)
-      if (!ComboOf(store, LookupList(&name - kComboNames))) {
+    for (int i = 0; i < int(std::size(kComboNames)); ++i)
+      if (!ComboOf(store, LookupList(i))) {
         TDtNode* c = store.AddSection(combos, "Combo");
-        store.SetValue(c, "name", name);
+        store.SetValue(c, "name", kComboNames[i]);
         store.SetValue(c, "data", "");
       }
     store.CloseAllSections();

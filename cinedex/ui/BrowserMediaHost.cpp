@@ -78,9 +78,14 @@ void BrowserMediaHost::SetSelectedMediumIcon(const std::string& type) {
   if (!item) return;
   item->setData(0, ImageRole, MediumImageIndex(type));
   item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
+  p_.browser->ShowStatusTexts();  // the disc counts follow the type
 }
 
-void BrowserMediaHost::SortMedia() { p_.browser->tvMedia->sortItems(0, Qt::AscendingOrder); }
+void BrowserMediaHost::SortMedia() {
+  QTreeWidget* tree = p_.browser->tvMedia;
+  tree->sortItems(0, Qt::AscendingOrder);
+  if (QTreeWidgetItem* item = tree->currentItem()) tree->scrollToItem(item);
+}
 
 void BrowserMediaHost::DeleteSelectedMediumItem() {
   ClearFilms();

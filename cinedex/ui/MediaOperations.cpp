@@ -142,10 +142,10 @@ void MediaOperations::Doasnmedium1Click() {
 }
 
 void MediaOperations::ChangeType(const std::string& type) {
-  if (::ChangeMediumType(host_.Store(), ToCp1250(host_.SelectedMediumText()), type)) {
+  if (::ChangeMediumType(host_.Store(), ToCp1250(host_.SelectedMediumText()), type))
     host_.SetSelectedMediumIcon(type);
-    ShowMediumType(type);
-  }
+  // The click ticked its item; the ticks show the selected medium's type as it now is.
+  ShowMediumType(RecordValue(host_.SelectedMedium(), "type"));
   host_.SaveDatabase();
 }
 

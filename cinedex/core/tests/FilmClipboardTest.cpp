@@ -62,11 +62,12 @@ TEST_F(FilmClipboardTest, PasteReadsOnlyWellFormedTimesAndNumbers) {
     std::string text;
     std::string cas, source, filmNum, mediumNum;
   };
-  // On a CD the disc count belongs to the medium.
+  // On a CD the disc count belongs to the medium; the cases run in turn, so
+  // a count that does not read leaves the one set before.
   const Case cases[] = {
       {"name=a\r\ncas=2:05:00\r\nsource=1\r\nnum=3", "2:05:00", "1", "", "3"},
-      {"name=a\r\ncas=dlouhý\r\nsource=x\r\nnum=dva", "", "", "", "1"},
-      {"name=a\r\ncas=1:75:00\r\nsource=7", "", "", "", "1"},
+      {"name=a\r\ncas=dlouhý\r\nsource=x\r\nnum=dva", "", "", "", "3"},
+      {"name=a\r\ncas=1:75:00\r\nsource=7", "", "", "", "3"},
   };
   for (const Case& c : cases) {
     TDtNode* film = NewFilm(media[1]);

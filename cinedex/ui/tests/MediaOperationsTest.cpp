@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStatusBar>
 
 namespace {
 
@@ -86,11 +87,15 @@ TEST_F(MediaOperationsTest, TypeChangeRetypesTheSelectedMediumAndSavesAlways) {
   EXPECT_FALSE(ops->JednoCD2->isChecked());
   EXPECT_EQ(browser->tvMedia->currentItem()->data(0, ImageRole).toInt(), MediumImageIndex("cds"));
   EXPECT_EQ(databaseSaves, 1);
+  ops->JednoDVD1->trigger();
+  EXPECT_EQ(browser->sbMedia->currentMessage(), QStringLiteral("Celk.: 0 CD/2 DVD"));
+  EXPECT_EQ(databaseSaves, 2);
 
   ops->Doasnmedium1->trigger();
-  ops->JednoDVD1->trigger();
+  ops->JednoCD2->trigger();
   EXPECT_EQ(RecordValue(Medium(kTempBytes), "type"), "temporary");
-  EXPECT_EQ(databaseSaves, 2);
+  EXPECT_FALSE(ops->JednoCD2->isChecked());
+  EXPECT_EQ(databaseSaves, 3);
 }
 
 TEST_F(MediaOperationsTest, RemovingAMediumAsksAndDeletesItsUnsharedPictures) {
