@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -119,6 +121,32 @@ TEST_F(FilmDetailEditorTest, DefaultLanguagesFromTheMenu) {
   editor->SetDefaultLanguage();
   EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbOrgLang", "", false), "EN");
   EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbLang2", "", false), "DE");
+}
+
+TEST_F(FilmDetailEditorTest, ContextMenusActOnTheComboUnderThePointer) {
+  editor->LoadFilmDetail(filmA);
+  Focus(editor->edTitle);
+  auto menuOn = [](QWidget* w) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(w, &event);
+  };
+  menuOn(editor->cmbOrgLang->lineEdit());
+  ASSERT_TRUE(editor->popDefComboLang->isVisible());
+  EXPECT_TRUE(editor->cmbOrgLang->hasFocus());
+  editor->popDefComboLang->actions().at(0)->trigger();
+  editor->popDefComboLang->hide();
+  EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbOrgLang", "", false), "EN");
+
+  menuOn(editor->cmbHlActors->Edit());
+  ASSERT_TRUE(editor->popCombos->isVisible());
+  QStringList captions;
+  for (QAction* a : editor->popCombos->actions()) captions << a->text();
+  EXPECT_EQ(captions, QStringList({"Přidat...", "Odebrat...", "", "Storno"}));
+  dialogs.answerInput(QStringLiteral("Herec 4"));
+  editor->popCombos->actions().at(0)->trigger();
+  editor->popCombos->hide();
+  EXPECT_EQ(dialogs.inputs().back().prompt, QStringLiteral("Přidat hl. herce"));
+  EXPECT_EQ(editor->cmbHlActors->Text(), QStringLiteral("Herec 2,Herec 1,Herec 4"));
 }
 
 TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
