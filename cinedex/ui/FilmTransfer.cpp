@@ -38,9 +38,7 @@ void MediaOperations::PasteText(const std::string& text) {
   if (name.find_first_not_of(std::string_view(" \t\r\n", 4)) != std::string::npos) {
     try {
       panel = ShowBusyPanel(host_.Window(), Translate("Vkladasenovyf", QStringLiteral("Vkládá se nový film...")));
-      acAddFilmExecute(false);
-      TDtNode* film = host_.SelectedFilm();
-      if (film && RecordValue(film, "name") == kNoFilmName) {
+      if (TDtNode* film = AddFilm(std::string(kNoFilmName))) {
         const PasteOutcome outcome = ApplyPastedFilm(host_.Store(), film, values);
         bool listsChanged = false;
         for (const auto& [list, entry] : outcome.lookupTexts) {

@@ -180,15 +180,15 @@ void MediaOperations::acRemoveMediumExecute() {
 TDtNode* MediaOperations::AddFilm(const std::string& name) {
   host_.AskSaveChanges();
   TDtNode* film = ::AddFilm(host_.Store(), host_.SelectedMedium(), name, CreateGuidText());
-  if (film) host_.RefreshFilms();
+  if (!film) return nullptr;
+  host_.RefreshFilms();
+  host_.SelectFilm(film);
   return film;
 }
 
 void MediaOperations::acAddFilmExecute(bool byUser) {
   TDtNode* film = AddFilm(std::string(kNoFilmName));
-  if (!film) return;
-  host_.SelectFilm(film);
-  if (!byUser) return;
+  if (!film || !byUser) return;
   TfAddMovieDlg dialog(host_.Store(), host_.Window());
   if (dialog.exec() != QDialog::Accepted) {
     acRemoveFilmExecute(true);

@@ -76,6 +76,7 @@ class MediaOperations : public QObject {
   void AddMediumAction(const std::string& type, bool askSave);
   void AddMediumItem(const std::string& type, int count, const QString& label);
   void ChangeType(const std::string& type);
+  // A new film on the selected medium, selected and shown; nullptr without a medium.
   TDtNode* AddFilm(const std::string& name);
   void PasteText(const std::string& text);
 

@@ -54,6 +54,16 @@ TEST_F(FilmTransferTest, PasteWithoutANameAddsNothingButStillSaves) {
   EXPECT_EQ(detail->saves, 3);
 }
 
+TEST_F(FilmTransferTest, PasteWithNoMediumSelectedChangesNoFilm) {
+  store.SetValue(Film("Beta"), "name", "- NoName -");
+  browser->tvMedia->setCurrentItem(nullptr);
+  QGuiApplication::clipboard()->setText(QStringLiteral("name=Nový\r\nguid={A}\r\n"));
+  ops->Vloit1Click();
+  EXPECT_EQ(FilmsOf(Medium("001")).size(), 2u);
+  EXPECT_NE(Film("- NoName -"), nullptr);
+  EXPECT_EQ(Film("Nov\xFD"), nullptr);
+}
+
 TEST_F(FilmTransferTest, CutAndPasteMovesTheFilmWithItsGuidAndPicture) {
   const std::string picture = Picture("{A}");
   Select("001", 0);
