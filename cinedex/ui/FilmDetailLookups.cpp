@@ -276,9 +276,9 @@ bool TFilmDetailEditor::eventFilter(QObject* watched, QEvent* event) {
   if (!combo && watched->parent()) combo = qobject_cast<QComboBox*>(watched->parent());
   if (combo && combo->property("tag").isValid() && !qobject_cast<TCheckedComboBox*>(watched)) {
     if (type == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      // The combo and its edit both see the key; handle it once.
-      if (watched == combo->lineEdit() || !combo->lineEdit()) return LookupKey(combo, key);
+      // The combo has the focus and hands keys to its edit directly, past
+      // the edit's filters, so a key is seen here once.
+      return LookupKey(combo, static_cast<QKeyEvent*>(event));
     } else if (type == QEvent::FocusOut && watched == combo &&
                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
       cmbLang1Exit(combo);

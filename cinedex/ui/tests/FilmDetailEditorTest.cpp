@@ -191,8 +191,9 @@ TEST_F(FilmDetailEditorTest, EscapeSavesAndEnterSavesUnlessTheUrlEditHasTheFocus
 TEST_F(FilmDetailEditorTest, EnterAddsToTheListOfEveryComboOfTheSameTag) {
   editor->LoadFilmDetail(filmB);
   Focus(editor->cmbOrgLang);
-  QTest::keyClicks(editor->cmbOrgLang->lineEdit(), "  PL ");
-  QTest::keyClick(editor->cmbOrgLang->lineEdit(), Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), editor->cmbOrgLang);  // keys reach the combo, not its edit
+  QTest::keyClicks(editor->cmbOrgLang, "  PL ");
+  QTest::keyClick(editor->cmbOrgLang, Qt::Key_Return);
   for (QComboBox* c : {editor->cmbLang1, editor->cmbLang2, editor->cmbLang3, editor->cmbLang4, editor->cmbOrgLang,
                        editor->cmbSubLang})
     EXPECT_EQ(Items(c), QStringList({"CZ", "DE", "EN", "PL"})) << c->objectName().toStdString();
@@ -201,11 +202,11 @@ TEST_F(FilmDetailEditorTest, EnterAddsToTheListOfEveryComboOfTheSameTag) {
 
   // Leaving does the same; a known entry in another case and a blank add nothing.
   Focus(editor->cmbRezie);
-  QTest::keyClicks(editor->cmbRezie->lineEdit(), "Novak");
+  QTest::keyClicks(editor->cmbRezie, "Novak");
   Focus(editor->cmbSubLang);
   EXPECT_EQ(Items(editor->cmbRezie), QStringList({"Novak", "Režisér 1"}));
-  QTest::keyClicks(editor->cmbSubLang->lineEdit(), "cz");
-  QTest::keyClick(editor->cmbSubLang->lineEdit(), Qt::Key_Return);
+  QTest::keyClicks(editor->cmbSubLang, "cz");
+  QTest::keyClick(editor->cmbSubLang, Qt::Key_Return);
   EXPECT_EQ(editor->cmbSubLang->count(), 4);
 }
 
@@ -213,14 +214,14 @@ TEST_F(FilmDetailEditorTest, CtrlDeleteRemovesFromEveryLanguageComboButNotFromFi
   editor->LoadFilmDetail(filmA);
   Focus(editor->cmbLang2);  // shows EN
   dialogs.answer(DlgNo);
-  QTest::keyClick(editor->cmbLang2->lineEdit(), Qt::Key_Delete, Qt::ControlModifier);
+  QTest::keyClick(editor->cmbLang2, Qt::Key_Delete, Qt::ControlModifier);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Přejete si smazat položku \"EN\" ze seznamu ?"));
   EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Question);
   EXPECT_EQ(editor->cmbLang4->count(), 3);
 
   dialogs.answer(DlgYes);
-  QTest::keyClick(editor->cmbLang2->lineEdit(), Qt::Key_Delete, Qt::ControlModifier);
+  QTest::keyClick(editor->cmbLang2, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(editor->cmbLang2->currentText(), QString());
   for (QComboBox* c : {editor->cmbLang1, editor->cmbLang3, editor->cmbLang4, editor->cmbOrgLang, editor->cmbSubLang})
     EXPECT_EQ(Items(c), QStringList({"CZ", "DE"})) << c->objectName().toStdString();
