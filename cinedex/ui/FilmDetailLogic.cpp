@@ -175,7 +175,17 @@ int InsertSorted(QStringList& entries, const QString& entry) {
   return index;
 }
 
-void SortEntries(QStringList& entries) { std::stable_sort(entries.begin(), entries.end(), EntryLess); }
+void SortEntries(QStringList& entries) {
+  // Each key is folded once; long actor lists are sorted on every film shown.
+  std::vector<std::pair<QString, QString>> keyed;
+  keyed.reserve(size_t(entries.size()));
+  for (const QString& e : entries) keyed.emplace_back(SortKey(e), e);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    const int c = a.first.compare(b.first);
+    return c != 0 ? c < 0 : a.second < b.second;
+  });
+  for (qsizetype i = 0; i < entries.size(); ++i) entries[i] = keyed[size_t(i)].second;
+}
 
 QStringList TickedEntries(const QString& text) {
   if (text.isEmpty()) return {};
