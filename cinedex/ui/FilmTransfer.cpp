@@ -59,7 +59,7 @@ void MediaOperations::PasteText(const std::string& text) {
 }
 
 bool MediaOperations::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != host_.DropTarget()) return QObject::eventFilter(watched, event);
+  if (!dropTarget_ || watched != dropTarget_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:

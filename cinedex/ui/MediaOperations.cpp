@@ -71,6 +71,7 @@ MediaOperations::MediaOperations(MediaOperationsHost& host, QObject* parent)
   if (QWidget* target = host_.DropTarget()) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
+    dropTarget_ = target;
   }
 }
 

@@ -6,6 +6,7 @@
 // puts them into its menus and toolbars.
 
 #include <QObject>
+#include <QPointer>
 #include <optional>
 #include <string>
 
@@ -82,4 +83,7 @@ class MediaOperations : public QObject {
 
   MediaOperationsHost& host_;
   BackupCommands* backup_;
+  // Kept apart from the host so that events during the window's teardown
+  // never reach it.
+  QPointer<QObject> dropTarget_;
 };

@@ -4,6 +4,8 @@
 #include "XmlUtil.h"
 
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 
 namespace {
@@ -90,7 +92,17 @@ TEST_F(FilmTransferTest, DroppingTheSelectedFilmOnAMediumMovesIt) {
   const QPoint onKomedie = tree->visualItemRect(tree->topLevelItem(1)).center();
   const QPoint nowhere(5, tree->viewport()->height() - 2);
 
-  ops->tvMediaDragDrop(nullptr, onKomedie);  // not a film from the list
+  // The tree takes every drag; a drop that did not start in the list moves nothing.
+  QMimeData mime;
+  mime.setText(QStringLiteral("name=x"));
+  QDragEnterEvent enter(onKomedie, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDragMoveEvent over(onKomedie, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree->viewport(), &over);
+  EXPECT_TRUE(over.isAccepted());
+  QDropEvent drop(QPointF(onKomedie), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree->viewport(), &drop);
   EXPECT_EQ(beta->Parent(), Medium("001"));
   ops->tvMediaDragDrop(browser->lbxFilms, nowhere);
   EXPECT_EQ(beta->Parent(), Medium("001"));
