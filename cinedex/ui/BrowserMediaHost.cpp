@@ -27,7 +27,7 @@ QWidget* BrowserMediaHost::Window() { return p_.window; }
 TDtStorage& BrowserMediaHost::Store() { return *p_.store; }
 std::string BrowserMediaHost::RootDir() { return p_.rootDir; }
 QString BrowserMediaHost::ProgramName() { return p_.programName; }
-QString BrowserMediaHost::TempMediumCaption() { return p_.tempMediumCaption; }
+QString BrowserMediaHost::TempMediumCaption() { return p_.tempMediumCaption(); }
 
 QStringList BrowserMediaHost::MediumTexts() {
   QStringList texts;

@@ -18,7 +18,8 @@ struct BrowserMediaHostParts {
   FilmDetailPart* detail = nullptr;
   std::string rootDir;         // ends with "/"
   QString programName;         // "Cinedex"
-  QString tempMediumCaption;   // "Dočasné"
+  // "Dočasné" in the current language, which loads after the host is made.
+  std::function<QString()> tempMediumCaption;
   std::function<bool()> askSaveChanges;
   std::function<bool()> saveDatabase;
   // The title shown above the detail (the titles box caption); empty: the film's stored name.

@@ -136,12 +136,16 @@ void TFilmDetailEditor::BuildTitles() {
   connect(sbChange1, &QToolButton::clicked, this, &TFilmDetailEditor::sbChange1Click);
   connect(sabChange2, &QToolButton::clicked, this, &TFilmDetailEditor::sabChange2Click);
   connect(sbChange3, &QToolButton::clicked, this, &TFilmDetailEditor::sbChange3Click);
+  btnGuid = new QToolButton(gbTitles);
+  btnGuid->setObjectName(QStringLiteral("btnGuid"));
+  btnGuid->setText(QStringLiteral("Guid"));
+  btnGuid->setFocusPolicy(Qt::NoFocus);
 
   auto* grid = new QGridLayout(gbTitles);
   QLineEdit* edits[] = {edTitle, edAltrTitle1, edAltrTitle2, edAltrTitle3};
   QToolButton* search[] = {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3};
   QComboBox* langs[] = {cmbLang1, cmbLang2, cmbLang3, cmbLang4};
-  QToolButton* swaps[] = {nullptr, sbChange1, sabChange2, sbChange3};
+  QToolButton* ends[] = {btnGuid, sbChange1, sabChange2, sbChange3};
   // Only the caption is bold; the weight is set explicitly so the edits do not inherit it.
   QFont normal = bold;
   normal.setBold(false);
@@ -153,8 +157,9 @@ void TFilmDetailEditor::BuildTitles() {
     grid->addWidget(edits[row], row, 0);
     grid->addWidget(search[row], row, 1);
     grid->addWidget(langs[row], row, 2);
-    if (swaps[row]) grid->addWidget(swaps[row], row, 3);
+    grid->addWidget(ends[row], row, 3);
   }
+  btnGuid->setFont(normal);
   grid->setColumnStretch(0, 1);
   connect(edTitle, &QLineEdit::editingFinished, this, &TFilmDetailEditor::edTitleExit);
 }

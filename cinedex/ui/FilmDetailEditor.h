@@ -103,6 +103,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   QLineEdit *edTitle, *edAltrTitle1, *edAltrTitle2, *edAltrTitle3;
   QToolButton *edBtn_Title, *edBtn_AltrTitle1, *edBtn_AltrTitle2, *edBtn_AltrTitle3;
   QToolButton *sbChange1, *sabChange2, *sbChange3;
+  QToolButton* btnGuid;  // the owner connects it; the guid belongs to the film operations
   QComboBox *cmbLang1, *cmbLang2, *cmbLang3, *cmbLang4, *cmbOrgLang, *cmbSubLang, *cmbRezie;
   TCheckedComboBox *cmbGenre, *cmbHlActors;
   QTimeEdit* dtpTime;

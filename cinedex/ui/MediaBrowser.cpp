@@ -55,7 +55,7 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* p
 
   pnlLeftTop = new QWidget(this);
   pnlLeftTop->setObjectName(QStringLiteral("pnlLeftTop"));
-  auto* top = new QHBoxLayout(pnlLeftTop);
+  auto* top = upperTools_ = new QHBoxLayout(pnlLeftTop);
   top->setContentsMargins(2, 2, 2, 2);
   auto* findMedium = new QToolButton(pnlLeftTop);
   findMedium->setObjectName(QStringLiteral("btnFindMedium"));
@@ -341,6 +341,30 @@ void MediaBrowser::RotateSelectedIcon() {
 void MediaBrowser::SetUpperToolbarVisible(bool visible) { pnlLeftTop->setVisible(visible); }
 
 bool MediaBrowser::UpperToolbarVisible() const { return !pnlLeftTop->isHidden(); }
+
+void MediaBrowser::AddUpperToolAction(QAction* action) {
+  auto* button = new QToolButton(pnlLeftTop);
+  button->setDefaultAction(action);
+  upperTools_->insertWidget(upperTools_->count() - 1, button);
+}
+
+void MediaBrowser::SetSelectedFilmText(const QString& text) {
+  lbxFilms->setSortingEnabled(false);
+  if (QListWidgetItem* item = lbxFilms->currentItem()) item->setText(text);
+}
+
+void MediaBrowser::ResortFilms() {
+  // The current item stays current while rows move; its row changes must
+  // not reload the film.
+  filling_ = true;
+  // A save may come before the title edit was left: the item shows the stored title.
+  QListWidgetItem* current = lbxFilms->currentItem();
+  if (TDtNode* film = SelectedFilm()) current->setText(FromCp1250(FilmName(film)));
+  lbxFilms->setSortingEnabled(true);
+  lbxFilms->sortItems();
+  filling_ = false;
+  if (current) lbxFilms->scrollToItem(current);
+}
 
 int MediaBrowser::MediaCount() const { return tvMedia->topLevelItemCount(); }
 

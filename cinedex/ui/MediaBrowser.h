@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
+class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
 class QStatusBar;
@@ -49,6 +51,14 @@ class MediaBrowser : public QWidget {
   void RotateSelectedIcon();
   void SetUpperToolbarVisible(bool visible);
   bool UpperToolbarVisible() const;
+  // A button of the upper toolbar, before its find buttons' free space.
+  void AddUpperToolAction(QAction* action);
+  // The selected film's item shows `text`; the list stops sorting until the
+  // next re-sort, so the item stays where it is while its title is edited.
+  void SetSelectedFilmText(const QString& text);
+  // Sorts the list again after a save; the selected film stays selected, in
+  // view, and shows its stored title.
+  void ResortFilms();
 
   int MediaCount() const;
   int SelectedMediumIndex() const;  // -1 when none
@@ -81,6 +91,8 @@ class MediaBrowser : public QWidget {
   void lbxFilmsEnter();
   bool lbxFilmsMouseDown();
   bool Ask();
+
+  QHBoxLayout* upperTools_ = nullptr;
 
   TDtStorage& store_;
   FilmDetailPart& detail_;

@@ -1,9 +1,11 @@
 #include "uMainForm.h"
 
+#include "BrowserMediaHost.h"
 #include "BusyPanel.h"
 #include "CatalogueRecords.h"
 #include "DialogService.h"
-#include "FilmTitlePanel.h"
+#include "FilmDetailEditor.h"
+#include "MediaOperations.h"
 #include "QtText.h"
 #include "TextViewer.h"
 #include "Translate.h"
@@ -15,9 +17,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -34,7 +36,9 @@ TfMainForm::TfMainForm(MainFormOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("fMainForm"));
   if (!options_.makeDetail)
-    options_.makeDetail = [](QWidget* p) -> FilmDetailPart* { return new FilmTitlePanel(p); };
+    options_.makeDetail = [](TDtStorage& store, const std::string& rootDir) -> FilmDetailPart* {
+      return new TFilmDetailEditor(store, rootDir);
+    };
   if (!options_.endProcess) options_.endProcess = [](int code) { QCoreApplication::exit(code); };
   FormCreate();
 }
@@ -46,59 +50,58 @@ void TfMainForm::FormCreate() {
   resize(1000, 700);
 
   auto* split = new QSplitter(Qt::Horizontal, this);
-  detail_ = options_.makeDetail(nullptr);
+  detail_ = options_.makeDetail(CatalogueStore, options_.rootDir);
   browser_ = new MediaBrowser(CatalogueStore, *detail_, split);
   split->addWidget(browser_);
   split->addWidget(detail_->Widget());
   split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
   setCentralWidget(split);
-
   browser_->AskSaveChanges = [this] { return AskSaveChanges(); };
-  BuildMenus();
 
   tmrBliking = new QTimer(this);
   tmrBliking->setInterval(250);
   connect(tmrBliking, &QTimer::timeout, browser_, &MediaBrowser::RotateSelectedIcon);
+  if (auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_)) WireEditor(*editor);
+  MakeOperations();
+  BuildMenus();
+  BuildToolbars();
   tmrBliking->start();
 
   database_ = std::make_unique<CatalogueDatabase>(CatalogueStore, options_.rootDir, *this);
 }
 
-void TfMainForm::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(Translate("Soubor", QStringLiteral("&Soubor")));
-  Konec1 = file->addAction(Translate("Konec", QStringLiteral("&Konec")), this, &QWidget::close);
-  Konec1->setObjectName(QStringLiteral("Konec1"));
+void TfMainForm::WireEditor(TFilmDetailEditor& editor) {
+  editor.SaveDatabase = [this] { database_->SaveDatabase(); };
+  editor.SetListItemText = [this](const QString& text) { browser_->SetSelectedFilmText(text); };
+  editor.ResortKeepSelection = [this] { browser_->ResortFilms(); };
+  connect(tmrBliking, &QTimer::timeout, &editor, &TFilmDetailEditor::tmrBlikingTimer);
+  // While a medium is renamed, Enter belongs to the name edit, not to the save button.
+  browser_->RenamingMedium = [&editor](bool on) { editor.SetSaveDefault(!on); };
+}
 
-  QMenu* settings = menuBar()->addMenu(Translate("Nastaveni", QStringLiteral("&Nastavení")));
-  Roztahovatobrzky1 = settings->addAction(Translate("Roztahovatobr", QStringLiteral("Roztahovat obrázky")));
-  Roztahovatobrzky1->setObjectName(QStringLiteral("Roztahovatobrzky1"));
-  Roztahovatobrzky1->setCheckable(true);
-  connect(Roztahovatobrzky1, &QAction::toggled, this, [this](bool on) {
-    detail_->SetStretchPictures(on);
-    if (browser_->lbxFilms->count() > 0) browser_->lbxFilmsClick();
-  });
-  Rozennstrojovlita1 = settings->addAction(Translate("Rozsirenanastr", QStringLiteral("Rozšířená nástrojová lišta")));
-  Rozennstrojovlita1->setObjectName(QStringLiteral("Rozennstrojovlita1"));
-  Rozennstrojovlita1->setCheckable(true);
-  Rozennstrojovlita1->setChecked(true);
-  connect(Rozennstrojovlita1, &QAction::triggered, this, &TfMainForm::Rozennstrojovlita1Click);
+void TfMainForm::MakeOperations() {
+  BrowserMediaHostParts parts;
+  parts.window = this;
+  parts.store = &CatalogueStore;
+  parts.browser = browser_;
+  parts.detail = detail_;
+  parts.rootDir = options_.rootDir;
+  parts.programName = QStringLiteral("Cinedex");
+  parts.tempMediumCaption = [this] { return TempMediumCaption; };
+  parts.askSaveChanges = [this] { return AskSaveChanges(); };
+  parts.saveDatabase = [this] { return database_->SaveDatabase(); };
+  auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_);
+  if (editor) parts.filmTitleCaption = [editor] { return editor->gbTitles->title(); };
+  mediaHost_ = std::make_unique<BrowserMediaHost>(parts);
+  mediaOps_ = std::make_unique<MediaOperations>(*mediaHost_);
 
-  // "Program" stands at the right end of the menu bar.
-  auto* program = new QToolButton(menuBar());
-  program->setObjectName(QStringLiteral("Program1"));
-  program->setText(Translate("Program", QStringLiteral("Program")));
-  program->setPopupMode(QToolButton::InstantPopup);
-  program->setAutoRaise(true);
-  auto* programMenu = new QMenu(program);
-  Oprogramu1 = programMenu->addAction(Translate("Oprogramu", QStringLiteral("O programu...")), this, [this] {
-    ShowMessage(this, DlgKind::Information,
-                QStringLiteral("Cinedex") + CaptionVersion(options_.version) + QLatin1Char('\n') +
-                    Translate("Katalogfilmu", QStringLiteral("Katalog filmů na CD a DVD")),
-                DlgOk, Translate("Oprogramucap", QStringLiteral("O programu")));
-  });
-  program->setMenu(programMenu);
-  menuBar()->setCornerWidget(program, Qt::TopRightCorner);
+  MediaOperations* ops = mediaOps_.get();
+  browser_->acRemoveMedium = [ops] { ops->acRemoveMediumExecute(); };
+  browser_->acRemoveFilm = [ops] { ops->acRemoveFilmExecute(); };
+  browser_->acAddFilm = [ops] { ops->acAddFilmExecute(); };
+  browser_->MediumTypeShown = [ops](const std::string& type) { ops->ShowMediumType(type); };
+  if (editor) connect(editor->btnGuid, &QToolButton::clicked, ops, &MediaOperations::btnGuidClick);
 }
 
 void TfMainForm::InitializeCatalogue() {

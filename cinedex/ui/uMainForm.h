@@ -1,7 +1,8 @@
 #pragma once
 // The main window of Cinedex: a frame that owns the catalogue store and wires
-// its parts (the media browser, the film detail on the right) together. It
-// also carries the start-up and shutdown sequence.
+// its parts (the media browser, the film detail on the right, the media and
+// film operations) together. It also carries the start-up and shutdown
+// sequence.
 
 #include "CatalogueDatabase.h"
 #include "CatalogueHost.h"
@@ -14,16 +15,20 @@
 #include <memory>
 #include <string>
 
+class BrowserMediaHost;
 class FilmDetailPart;
+class MediaOperations;
 class QAction;
 class QTimer;
+class TFilmDetailEditor;
 
 struct MainFormOptions {
   std::string rootDir;      // ends with "/"
   QStringList parameters;   // command-line parameters, --data-dir already removed
   QString version;          // "4.0.0"; empty: the caption carries none
-  // Makes the right half; the default shows the selected film read-only.
-  std::function<FilmDetailPart*(QWidget* parent)> makeDetail;
+  // Makes the right half over the window's store; the default is the film
+  // detail editor.
+  std::function<FilmDetailPart*(TDtStorage& store, const std::string& rootDir)> makeDetail;
   // Ends the process after the close; the program quits its event loop.
   std::function<void(int code)> endProcess;
 };
@@ -54,6 +59,7 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
   MediaBrowser* Browser() const { return browser_; }
   FilmDetailPart* Detail() const { return detail_; }
   CatalogueDatabase& Database() { return *database_; }
+  MediaOperations& Operations() { return *mediaOps_; }
 
   QAction* Konec1 = nullptr;
   QAction* Roztahovatobrzky1 = nullptr;
@@ -73,12 +79,18 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
  private:
   void FormCreate();
   void FormShow();
+  void WireEditor(TFilmDetailEditor& editor);
+  void MakeOperations();
   void BuildMenus();
+  void BuildToolbars();
 
   MainFormOptions options_;
   std::unique_ptr<CatalogueDatabase> database_;
   MediaBrowser* browser_ = nullptr;
   FilmDetailPart* detail_ = nullptr;
+  // The host outlives the operations that use it.
+  std::unique_ptr<BrowserMediaHost> mediaHost_;
+  std::unique_ptr<MediaOperations> mediaOps_;
   bool findingdia_ = false;  // the find dialog's "Ignorovat diakritiku", kept until that dialog exists
   std::string languageFile_;
   bool shownOnce_ = false;

@@ -87,7 +87,7 @@ class MainFormTest : public ::testing::Test {
     o.rootDir = root;
     o.parameters = parameters;
     o.version = version;
-    o.makeDetail = [this](QWidget* p) { return detail = new DirtyDetail(p); };
+    o.makeDetail = [this](TDtStorage&, const std::string&) { return detail = new DirtyDetail; };
     o.endProcess = [this](int code) { exitCode = code; };
     form = std::make_unique<TfMainForm>(std::move(o));
     form->InitializeCatalogue();

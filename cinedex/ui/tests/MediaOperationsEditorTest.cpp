@@ -44,7 +44,7 @@ class MediaOperationsEditorTest : public ::testing::Test {
     parts.detail = editor;
     parts.rootDir = root;
     parts.programName = QStringLiteral("Cinedex");
-    parts.tempMediumCaption = QStringLiteral("Dočasné");
+    parts.tempMediumCaption = [] { return QStringLiteral("Dočasné"); };
     parts.askSaveChanges = [this] { return editor->AskSaveChanges(); };
     parts.saveDatabase = [this] { return editor->SaveDatabase(), true; };
     host = std::make_unique<BrowserMediaHost>(parts);

@@ -87,7 +87,7 @@ class MediaOperationsTest : public ::testing::Test {
     parts.detail = detail;
     parts.rootDir = root;
     parts.programName = QStringLiteral("Cinedex");
-    parts.tempMediumCaption = FromCp1250(kTempBytes);
+    parts.tempMediumCaption = [] { return FromCp1250(kTempBytes); };
     parts.askSaveChanges = [this] { return ++saveQuestions, false; };
     parts.saveDatabase = [this] { return ++databaseSaves, true; };
     host = std::make_unique<BrowserMediaHost>(parts);

@@ -1,6 +1,6 @@
 #pragma once
-// The right half until the full editor arrives: the selected film's title,
-// its main values and its cover, read-only.
+// A plain right half for tests of the frame and the browser: the selected
+// film's title, its main values and its cover, read-only.
 
 #include "FilmDetailPart.h"
 

@@ -1,0 +1,185 @@
+// The real main window with the real detail editor and the media operations:
+// the hooks between them, the menus, the film list's keys and the Guid button.
+
+#include "FilmDetailEditor.h"
+#include "MediaOperations.h"
+#include "MediaOperationsFixture.h"
+#include "RootDir.h"
+#include "uMainForm.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const char kCatalogue[] =
+    "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\r\n<root>\r\n"
+    "  <main DBversion=\"3\" mediasindex=\"0\" filmindex=\"0\"/>\r\n  <Medias>\r\n"
+    "    <Medium type=\"cd\" num=\"1\" name=\"001\">\r\n"
+    "      <Movie guid=\"{B}\" name=\"Beta\"/>\r\n      <Movie guid=\"{G}\" name=\"Gama\"/>\r\n"
+    "    </Medium>\r\n"
+    "    <Medium type=\"dvd\" num=\"1\" name=\"002\">\r\n      <Movie guid=\"{A}\" name=\"Alfa\"/>\r\n"
+    "    </Medium>\r\n  </Medias>\r\n</root>\r\n";
+
+class MainFormWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MediaTestApp();
+    ASSERT_TRUE(dir.isValid());
+    root = dir.path().toStdString() + "/";
+    SetRootDir(root);
+    std::ofstream(root + "Cinedex.xml", std::ios::binary) << kCatalogue;
+    MainFormOptions o;
+    o.rootDir = root;
+    o.endProcess = [](int) {};
+    form = std::make_unique<TfMainForm>(std::move(o));
+    form->InitializeCatalogue();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editor = dynamic_cast<TFilmDetailEditor*>(form->Detail());
+    ASSERT_NE(editor, nullptr);
+  }
+  void TearDown() override {
+    EXPECT_EQ(dialogs.unexpected(), 0);
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+  }
+
+  MediaBrowser& B() { return *form->Browser(); }
+  QStringList ListTexts() {
+    QStringList t;
+    for (int i = 0; i < B().lbxFilms->count(); ++i) t << B().lbxFilms->item(i)->text();
+    return t;
+  }
+  QString CurrentFilmText() { return B().lbxFilms->currentItem() ? B().lbxFilms->currentItem()->text() : QString(); }
+  void Focus(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+  }
+  // The action with `name` among the entries of the menu `menu` of the menu bar.
+  QAction* MenuAction(const char* menu, const char* name) {
+    auto* m = form->findChild<QMenu*>(QLatin1String(menu));
+    if (!m) return nullptr;
+    for (QAction* a : m->actions())
+      if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+  }
+  std::string SavedFile() {
+    std::ifstream in(root + "Cinedex.xml", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  QTemporaryDir dir;
+  std::string root;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TfMainForm> form;
+  TFilmDetailEditor* editor = nullptr;
+};
+
+TEST_F(MainFormWiringTest, EditedTitleStaysInPlaceUntilEscapeSavesThenTheListResorts) {
+  ASSERT_EQ(CurrentFilmText(), "Beta");
+  Focus(editor->edTitle);
+  editor->edTitle->selectAll();
+  QTest::keyClicks(editor->edTitle, "Zeta");
+  QTest::keyClick(editor->edTitle, Qt::Key_Tab);
+  EXPECT_EQ(ListTexts(), (QStringList{"Zeta", "Gama"}));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(ListTexts(), (QStringList{"Gama", "Zeta"}));
+  EXPECT_EQ(CurrentFilmText(), "Zeta");
+  EXPECT_EQ(FilmName(B().SelectedFilm()), "Zeta");
+  EXPECT_NE(SavedFile().find("name=\"Zeta\""), std::string::npos);
+
+  // Saved without leaving the title edit: the list still follows.
+  Focus(editor->edTitle);
+  editor->edTitle->selectAll();
+  QTest::keyClicks(editor->edTitle, "Alef");
+  QTest::keyClick(editor->edTitle, Qt::Key_Escape);
+  EXPECT_EQ(ListTexts(), (QStringList{"Alef", "Gama"}));
+  EXPECT_EQ(CurrentFilmText(), "Alef");
+}
+
+TEST_F(MainFormWiringTest, DiscardedTitleComesBackWhenAnotherMediumIsChosen) {
+  Focus(editor->edTitle);
+  editor->edTitle->selectAll();
+  QTest::keyClicks(editor->edTitle, "Zeta");
+  QTest::keyClick(editor->edTitle, Qt::Key_Tab);
+  dialogs.answer(DlgNo);
+  B().SelectMediumIndex(1);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Chcete uložit změny?");
+  B().SelectMediumIndex(0);
+  EXPECT_EQ(ListTexts(), (QStringList{"Beta", "Gama"}));
+}
+
+TEST_F(MainFormWiringTest, MediaMenuAddsACdAndTicksTheShownMediumsType) {
+  QAction* addCd = MenuAction("Funkce1", "acAddCD");
+  ASSERT_NE(addCd, nullptr);
+  dialogs.answerInput(QStringLiteral("003"));
+  addCd->trigger();
+  ASSERT_EQ(dialogs.inputs().size(), 1u);
+  EXPECT_EQ(dialogs.inputs()[0].initial, "003");
+  EXPECT_EQ(B().tvMedia->currentItem()->text(0), "003");
+  EXPECT_EQ(RecordValue(B().SelectedMedium(), "type"), "cd");
+  EXPECT_EQ(B().sbMedia->currentMessage(), "Celk.: 2 CD/1 DVD");
+
+  MediaOperations& ops = form->Operations();
+  B().SelectMediumIndex(1);
+  EXPECT_TRUE(ops.JednoDVD1->isChecked());
+  B().SelectMediumIndex(0);
+  EXPECT_TRUE(ops.JednoCD2->isChecked());
+  for (const char* name : {"acAddMultiCD", "acAddDVD", "Doasnmedium1", "acRemoveMedium", "acAddFilm", "acRemoveFilm"})
+    EXPECT_NE(MenuAction("Funkce1", name), nullptr) << name;
+  for (const char* name : {"Provstzlohu1", "V2"}) EXPECT_NE(MenuAction("Spravovat1", name), nullptr) << name;
+}
+
+TEST_F(MainFormWiringTest, FilmListKeysCopyPasteAndRemoveFilms) {
+  Focus(B().lbxFilms);
+  QTest::keyClick(B().lbxFilms, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("name=Beta\r\n"));
+
+  B().SelectMediumIndex(1);
+  Focus(B().lbxFilms);
+  QTest::keyClick(B().lbxFilms, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ListTexts(), (QStringList{"Alfa", "Beta"}));
+  EXPECT_EQ(CurrentFilmText(), "Beta");
+  EXPECT_EQ(editor->edTitle->text(), "Beta");
+
+  dialogs.answer(DlgNo);
+  QTest::keyClick(B().lbxFilms, Qt::Key_Delete);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Určitě si přejete film \"Beta\" smazat ze seznamu ?");
+  EXPECT_EQ(B().FilmCount(), 2);
+
+  // The keys belong to the list: in the title edit Ctrl+V pastes text, not a film.
+  Focus(editor->edTitle);
+  QTest::keyClick(editor->edTitle, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(B().FilmCount(), 2);
+}
+
+TEST_F(MainFormWiringTest, GuidButtonAsksWithTheTitleAndSaves) {
+  dialogs.answerInput(QStringLiteral("{NEW}"));
+  QTest::mouseClick(editor->btnGuid, Qt::LeftButton);
+  ASSERT_EQ(dialogs.inputs().size(), 1u);
+  EXPECT_EQ(dialogs.inputs()[0].prompt, "Guid filmu \"Beta\"");
+  EXPECT_EQ(dialogs.inputs()[0].initial, "{B}");
+  EXPECT_EQ(RecordValue(B().SelectedFilm(), "guid"), "{NEW}");
+  EXPECT_NE(SavedFile().find("guid=\"{NEW}\""), std::string::npos);
+}
+
+TEST_F(MainFormWiringTest, RenamingAMediumTakesEnterFromTheSaveButton) {
+  ASSERT_TRUE(editor->SaveIsDefault());
+  B().tvMedia->editItem(B().tvMedia->currentItem());
+  QApplication::processEvents();
+  EXPECT_FALSE(editor->SaveIsDefault());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(editor->SaveIsDefault());
+}
+
+}  // namespace
