@@ -1,37 +1,32 @@
 #pragma once
-// A plain right half for tests of the frame and the browser: the selected
-// film's title, its main values and its cover, read-only.
+// A plain right half for tests of the frame and the browser: it shows only
+// the selected film's title.
 
+#include "CatalogueRecords.h"
 #include "FilmDetailPart.h"
+#include "QtText.h"
 
+#include <QLabel>
 #include <QString>
-#include <QWidget>
-#include <string>
 
-class QLabel;
-
-class FilmTitlePanel : public QWidget, public FilmDetailPart {
-  Q_OBJECT
+class FilmTitlePanel : public QLabel, public FilmDetailPart {
  public:
-  explicit FilmTitlePanel(QWidget* parent = nullptr);
+  explicit FilmTitlePanel(QWidget* parent = nullptr) : QLabel(parent) { setObjectName(QStringLiteral("pnlRight")); }
 
   QWidget* Widget() override { return this; }
-  void LoadFilmDetail(TDtNode* film) override;
-  void ClearFilmDetail() override;
-  void EnableFilmDetail(bool on) override;
+  void LoadFilmDetail(TDtNode* film) override {
+    ClearFilmDetail();
+    EnableFilmDetail(film != nullptr);
+    if (film) setText(FromCp1250(FilmName(film)));
+  }
+  void ClearFilmDetail() override { clear(); }
+  void EnableFilmDetail(bool on) override { setEnabled(on); }
   bool IsDirty() const override { return false; }
   void SaveFilm() override {}
   void DiscardChanges() override {}
-  // Read-only: the lists stay in the store as they were read.
   void LoadLookupLists(TDtStorage&) override {}
   void SaveLookupLists(TDtStorage&) override {}
-  void SetStretchPictures(bool on) override { stretch_ = on; }
+  void SetStretchPictures(bool) override {}
 
-  QString ShownTitle() const;
-
- private:
-  QLabel* lblTitle_;
-  QLabel* lblFacts_;
-  QLabel* imFilmCover_;
-  bool stretch_ = false;
+  QString ShownTitle() const { return text(); }
 };
