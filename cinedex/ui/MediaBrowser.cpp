@@ -333,6 +333,8 @@ void MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
 }
 
 void MediaBrowser::RotateSelectedIcon() {
+  // A changed item resets its open name editor to the stored name.
+  if (renaming_) return;
   QTreeWidgetItem* item = tvMedia->currentItem();
   if (!item || item->data(0, ImageRole).toInt() == 4) return;
   item->setData(0, SelectedImageRole, NextRotateFrame(item->data(0, SelectedImageRole).toInt()));

@@ -172,14 +172,21 @@ TEST_F(MainFormWiringTest, GuidButtonAsksWithTheTitleAndSaves) {
   EXPECT_NE(SavedFile().find("guid=\"{NEW}\""), std::string::npos);
 }
 
-TEST_F(MainFormWiringTest, RenamingAMediumTakesEnterFromTheSaveButton) {
+TEST_F(MainFormWiringTest, RenamingAMediumTakesEnterFromTheSaveButtonAndOutlivesTheIconTurns) {
   ASSERT_TRUE(editor->SaveIsDefault());
   B().tvMedia->editItem(B().tvMedia->currentItem());
   QApplication::processEvents();
   EXPECT_FALSE(editor->SaveIsDefault());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(name, nullptr);
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClicks(name, " Akce");
+  B().RotateSelectedIcon();
+  QTest::keyClick(name, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_TRUE(editor->SaveIsDefault());
+  EXPECT_EQ(B().tvMedia->topLevelItem(0)->text(0), "001 Akce");
+  EXPECT_EQ(MediumName(MediaOf(form->CatalogueStore)[0]), "001 Akce");
 }
 
 }  // namespace
