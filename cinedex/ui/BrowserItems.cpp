@@ -45,8 +45,8 @@ bool FilmItem::operator<(const QListWidgetItem& other) const {
 MediumNameDelegate::MediumNameDelegate(Commit commit, std::function<void(bool)> editing, QObject* parent)
     : QStyledItemDelegate(parent), commit_(std::move(commit)), editing_(std::move(editing)) {}
 
-void MediumNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const {
+QStyleOptionViewItem MediumNameDelegate::MediumOption(const QStyleOptionViewItem& option,
+                                                      const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
   const bool selected = opt.state & QStyle::State_Selected;
@@ -57,8 +57,23 @@ void MediumNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     opt.icon = frames[size_t(frame)];
     opt.features |= QStyleOptionViewItem::HasDecoration;
   }
+  return opt;
+}
+
+void MediumNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  const QStyleOptionViewItem opt = MediumOption(option, index);
   const QWidget* w = opt.widget;
   (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+}
+
+void MediumNameDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const {
+  // The icon is not the model's decoration, so the base class would put the
+  // name editor over it.
+  const QStyleOptionViewItem opt = MediumOption(option, index);
+  const QWidget* w = opt.widget;
+  editor->setGeometry((w ? w->style() : QApplication::style())->subElementRect(QStyle::SE_ItemViewItemText, &opt, w));
 }
 
 QWidget* MediumNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

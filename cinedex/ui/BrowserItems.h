@@ -32,8 +32,13 @@ class MediumNameDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override;
 
  private:
+  // The item as drawn: bold when selected, with its medium icon.
+  QStyleOptionViewItem MediumOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
   Commit commit_;
   std::function<void(bool)> editing_;
 };
