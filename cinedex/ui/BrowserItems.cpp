@@ -34,6 +34,24 @@ QPixmap FilmIconPixmap() {
 
 }  // namespace
 
+QString TrimBlanks(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b].unicode() <= ' ') ++b;
+  while (e > b && s[e - 1].unicode() <= ' ') --e;
+  return s.mid(b, e - b);
+}
+
+MediumItem* NewMediumItem(TDtNode* medium, const QString& text) {
+  auto* item = new MediumItem;
+  item->setText(0, text);
+  item->setData(0, RecordRole, RecordVariant(medium));
+  const std::string type = RecordValue(medium, "type");
+  item->setData(0, ImageRole, MediumImageIndex(type));
+  item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  return item;
+}
+
 bool MediumItem::operator<(const QTreeWidgetItem& other) const {
   return QString::localeAwareCompare(text(0), other.text(0)) < 0;
 }

@@ -4,7 +4,25 @@
 #include <QListWidgetItem>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
+#include <QVariant>
 #include <functional>
+
+class TDtNode;
+
+// Item data roles shared by the tree, the list and their painters.
+enum BrowserRole {
+  RecordRole = Qt::UserRole + 1,  // the TDtNode* of the item
+  ImageRole,
+  SelectedImageRole,
+};
+
+// The store node an item refers to (non-owning), and back.
+inline TDtNode* RecordOf(const QVariant& v) { return reinterpret_cast<TDtNode*>(v.value<quintptr>()); }
+inline QVariant RecordVariant(const TDtNode* node) { return QVariant::fromValue(reinterpret_cast<quintptr>(node)); }
+
+// Removes the blanks at both ends: every character up to the space, as the
+// name rules count them.
+QString TrimBlanks(const QString& s);
 
 // Tree nodes sort by the locale's string order, as the platform sorts them.
 class MediumItem : public QTreeWidgetItem {
@@ -12,6 +30,9 @@ class MediumItem : public QTreeWidgetItem {
   using QTreeWidgetItem::QTreeWidgetItem;
   bool operator<(const QTreeWidgetItem& other) const override;
 };
+
+// A tree node for `medium` showing `text`, with its type's icons, renamable.
+MediumItem* NewMediumItem(TDtNode* medium, const QString& text);
 
 // Film items sort by the locale's order without regard to case.
 class FilmItem : public QListWidgetItem {

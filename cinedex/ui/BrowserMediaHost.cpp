@@ -10,12 +10,6 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-namespace {
-
-TDtNode* RecordOf(const QVariant& v) { return reinterpret_cast<TDtNode*>(v.value<quintptr>()); }
-
-}  // namespace
-
 BrowserMediaHost::BrowserMediaHost(BrowserMediaHostParts parts) : p_(std::move(parts)) {
   // A film is dragged out of the list onto a medium; the browser refuses the
   // press that answered a save question, so that one starts no drag.
@@ -45,13 +39,7 @@ QString BrowserMediaHost::SelectedMediumText() {
 
 void BrowserMediaHost::AddMediumItem(TDtNode* medium, const QString& text) {
   QTreeWidget* tree = p_.browser->tvMedia;
-  auto* item = new MediumItem;
-  item->setText(0, text);
-  item->setData(0, RecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(medium)));
-  const std::string type = RecordValue(medium, "type");
-  item->setData(0, ImageRole, MediumImageIndex(type));
-  item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
-  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  auto* item = NewMediumItem(medium, text);
   tree->addTopLevelItem(item);
   tree->setCurrentItem(item);
   tree->repaint();

@@ -20,18 +20,6 @@
 
 namespace {
 
-TDtNode* RecordOf(const QVariant& v) { return reinterpret_cast<TDtNode*>(v.value<quintptr>()); }
-
-QVariant RecordVariant(const TDtNode* node) { return QVariant::fromValue(reinterpret_cast<quintptr>(node)); }
-
-QString Trimmed(const QString& s) {
-  // Blanks are every character up to the space, as the name rule counts them.
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= ' ') ++b;
-  while (e > b && s[e - 1].unicode() <= ' ') --e;
-  return s.mid(b, e - b);
-}
-
 }  // namespace
 
 QString FormatCounts(QString format, std::initializer_list<int> numbers) {
@@ -84,7 +72,7 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* p
   tvMedia->setItemDelegate(new MediumNameDelegate(
       [this](const QModelIndex& index, const QString& text) {
         tvMediaEdited(tvMedia->topLevelItem(index.row()), text);
-        return !Trimmed(text).isEmpty();
+        return !TrimBlanks(text).isEmpty();
       },
       [this](bool on) {
         renaming_ = on;
@@ -234,14 +222,7 @@ void MediaBrowser::LoadMediaTree() {
   tvMedia->setUpdatesEnabled(false);
   QList<QTreeWidgetItem*> items;
   for (TDtNode* medium : MediaOf(store_)) {
-    auto* item = new MediumItem;
-    item->setText(0, FromCp1250(MediumName(medium)));
-    item->setData(0, RecordRole, RecordVariant(medium));
-    const std::string type = RecordValue(medium, "type");
-    item->setData(0, ImageRole, MediumImageIndex(type));
-    item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    items.append(item);
+    items.append(NewMediumItem(medium, FromCp1250(MediumName(medium))));
   }
   tvMedia->addTopLevelItems(items);
   tvMedia->sortItems(0, Qt::AscendingOrder);
@@ -324,7 +305,7 @@ bool MediaBrowser::GenIncSearchGenLocate(const QString& text, TGenLocateOp op) {
 
 void MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
   if (!item) return;
-  if (Trimmed(text).isEmpty()) {
+  if (TrimBlanks(text).isEmpty()) {
     ShowMessage(this, DlgKind::Warning, Translate("Neplatnynazev", QStringLiteral("Neplatný název")), DlgOk,
                 Translate("Chyba", QStringLiteral("Chyba")));
     return;

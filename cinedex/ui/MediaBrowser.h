@@ -3,6 +3,7 @@
 // selected medium, their status bars, the incremental searches and the upper
 // toolbar. The store is the model; items point at its sections.
 
+#include "BrowserItems.h"
 #include "IncSearch.h"
 
 #include <QElapsedTimer>
@@ -19,13 +20,6 @@ class QTreeWidgetItem;
 class TDtNode;
 class TDtStorage;
 class FilmDetailPart;
-
-// Item data roles shared by the tree, the list and their painters.
-enum BrowserRole {
-  RecordRole = Qt::UserRole + 1,  // the TDtNode* of the item
-  ImageRole,
-  SelectedImageRole,
-};
 
 class MediaBrowser : public QWidget {
   Q_OBJECT

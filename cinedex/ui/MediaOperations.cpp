@@ -1,5 +1,7 @@
 #include "MediaOperations.h"
 
+#include "BrowserItems.h"
+
 #include "BackupCommands.h"
 #include "CatalogueDatabase.h"
 #include "CatalogueEdit.h"
@@ -24,13 +26,6 @@ std::vector<std::string> Cp1250Texts(const QStringList& texts) {
   out.reserve(size_t(texts.size()));
   for (const QString& t : texts) out.push_back(ToCp1250(t));
   return out;
-}
-
-QString Trimmed(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= ' ') ++b;
-  while (e > b && s[e - 1].unicode() <= ' ') --e;
-  return s.mid(b, e - b);
 }
 
 }  // namespace
@@ -196,7 +191,7 @@ void MediaOperations::acAddFilmExecute(bool byUser) {
     return;
   }
   const QString name = dialog.edMovieName->text();
-  if (!Trimmed(name).isEmpty()) host_.SetFilmTitle(film, name);
+  if (!TrimBlanks(name).isEmpty()) host_.SetFilmTitle(film, name);
 }
 
 void MediaOperations::acRemoveFilmExecute(bool byUser) {
