@@ -13,6 +13,11 @@ case "${1:-}" in
   cinedex|tagsmith|layoutdesk) PROGRAM="$1"; shift ;;
 esac
 
+if [ "$PROGRAM" != cinedex ] && [ ! -f "$PROGRAM/CMakeLists.txt" ]; then
+  echo "$PROGRAM is not part of this build yet." >&2
+  exit 2
+fi
+
 bash scripts/install-deps.sh
 
 BUILD_DIR="${BUILD_DIR:-build}"
