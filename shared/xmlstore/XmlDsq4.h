@@ -247,6 +247,11 @@ extern const TDtWriter XmlWriter;
 // std::string that grows in place (SaveToString: no copy at the end).
 class TOutput {
 public:
+  // A document larger than this is refused rather than exhausting memory: the
+  // indentation of a hostile, very deeply nested tree grows with the square of
+  // its depth.
+  static constexpr size_t kMaxOutput = size_t(2) << 30;
+
   TOutput();
   // Builds directly into `target`, starting with room for `sizeHint` bytes;
   // Finish() trims it to the bytes written.

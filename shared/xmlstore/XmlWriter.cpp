@@ -40,6 +40,8 @@ void TOutput::Seal() const noexcept {
 }
 
 void TOutput::Grow(size_t need) {
+  if (need > kMaxOutput || Size() > kMaxOutput - need)
+    throw std::length_error("Document too large to write.");
   if (str_) {
     size_t used = static_cast<size_t>(pos_ - str_->data());
     size_t cap = std::max(str_->size() * 2, used + need);

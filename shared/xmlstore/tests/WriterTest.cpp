@@ -256,3 +256,20 @@ TEST(Writer, GeneratedTreesRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Indentation grows with the square of the depth: a hostile 50,000-deep file
+// (0.5 MB) would need 2.5 GB of text. The save fails with a message instead of
+// exhausting memory, and the target stays as it was.
+TEST(Writer, RefusesADocumentTooLargeToWrite) {
+  TDtStorage s;
+  for (int i = 0; i < 50000; ++i) ASSERT_NE(s.OpenSection("d"), nullptr);
+  s.CloseAllSections();
+  std::ostringstream out;
+  EXPECT_FALSE(s.SaveToStream(out));
+  EXPECT_EQ(LastError, "Document too large to write.");
+  EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
