@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <functional>
 
-class TDtNode;
+struct TDtNode;
 
 // Item data roles shared by the tree, the list and their painters.
 enum BrowserRole {

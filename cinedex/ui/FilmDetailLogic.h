@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-class TDtNode;
+struct TDtNode;
 class TDtStorage;
 
 // ---- film record binding (Windows-1250 bytes, exactly as stored)

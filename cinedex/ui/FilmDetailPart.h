@@ -3,7 +3,7 @@
 // the selected film. The full editor implements the same interface.
 
 class QWidget;
-class TDtNode;
+struct TDtNode;
 class TDtStorage;
 
 class FilmDetailPart {

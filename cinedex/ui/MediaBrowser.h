@@ -17,7 +17,7 @@ class QListWidgetItem;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TDtNode;
+struct TDtNode;
 class TDtStorage;
 class FilmDetailPart;
 

@@ -16,7 +16,7 @@ class QAction;
 class QActionGroup;
 class QPoint;
 class QWidget;
-class TDtNode;
+struct TDtNode;
 
 class MediaOperations : public QObject {
   Q_OBJECT

@@ -11,7 +11,7 @@
 
 class QPoint;
 class QWidget;
-class TDtNode;
+struct TDtNode;
 class TDtStorage;
 
 class MediaOperationsHost {

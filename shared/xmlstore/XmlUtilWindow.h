@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class TDtNode;
+struct TDtNode;
 
 // Show commands and placement flags as the files store them.
 enum : int { kShowHide = 0, kShowNormal = 1, kShowMinimized = 2, kShowMaximized = 3 };
