@@ -1,5 +1,5 @@
-// The node pool, the open-section stack, the tree operations and the
-// process-wide registry of storages and their blocks.
+// The node pool, the open-section stack, the tree operations and the name
+// lookups.
 
 #include "StoreInternal.h"
 
@@ -19,9 +19,30 @@ namespace {
 constexpr unsigned kSlots = kSlotsPerBlock;  // slot 0 is the header
 
 TDtNode::SectionLinks* L(const TDtNode* n) noexcept { return n->Links(); }
+
+// Takes `node` out of `parent`'s child list; false when it is not there.
+// Every `bound` steps the list is checked for a cycle.
+bool Unlink(TDtNode* parent, TDtNode* node, size_t bound) {
+  TDtNode** link = &L(parent)->FirstChild;
+  TDtNode* prev = nullptr;
+  size_t steps = 0;
+  while (*link && *link != node) {
+    prev = *link;
+    link = &prev->Next;
+    if (++steps == bound) {
+      steps = 0;
+      if (!CutChildCycle(parent, prev)) {
+        link = &L(parent)->FirstChild;
+        prev = nullptr;
+      }
+    }
+  }
+  if (!*link) return false;
+  *link = node->Next;
+  if (L(parent)->LastChild == node) L(parent)->LastChild = prev;
+  return true;
+}
 }  // namespace
-
-
 
 struct TDtStorage::OpenRecord {
   OpenRecord* next;
@@ -315,23 +336,7 @@ TDtNode* TDtStorage::AddCurrentValue(std::string_view name, std::string_view val
 
 bool TDtStorage::DeleteNode(TDtNode* parent, TDtNode* node) {
   if (!parent || !node || !parent->IsSectionNode()) return false;
-  TDtNode** link = &L(parent)->FirstChild;
-  TDtNode* prev = nullptr;
-  size_t steps = 0;
-  while (*link && *link != node) {
-    prev = *link;
-    link = &prev->Next;
-    if (++steps == kEditWalkBound) {
-      steps = 0;
-      if (!CutChildCycle(parent, prev)) {
-        link = &L(parent)->FirstChild;
-        prev = nullptr;
-      }
-    }
-  }
-  if (!*link) return false;
-  *link = node->Next;
-  if (L(parent)->LastChild == node) L(parent)->LastChild = prev;
+  if (!Unlink(parent, node, kEditWalkBound)) return false;
   if (node->IsSectionNode()) ForgetOpenWithin(node);
   if (node->IsSectionNode() && L(node)->Parent != parent) {
     FreeNode(node);  // its children hang elsewhere
@@ -351,27 +356,11 @@ bool TDtStorage::MoveNode(TDtNode* node, TDtNode* newParent, TDtNode* before) {
   for (TDtNode* p = newParent; p && depth < kLookupWalkBound; p = L(p)->Parent, ++depth)
     if (p == node) return false;
 
-  TDtNode** link = &L(oldParent)->FirstChild;
-  TDtNode* prev = nullptr;
-  size_t steps = 0;
-  while (*link && *link != node) {
-    prev = *link;
-    link = &prev->Next;
-    if (++steps == kLookupWalkBound) {
-      steps = 0;
-      if (!CutChildCycle(oldParent, prev)) {
-        link = &L(oldParent)->FirstChild;
-        prev = nullptr;
-      }
-    }
-  }
-  if (!*link) return false;
-  *link = node->Next;
-  if (L(oldParent)->LastChild == node) L(oldParent)->LastChild = prev;
+  if (!Unlink(oldParent, node, kLookupWalkBound)) return false;
   node->Next = nullptr;
 
-  link = &L(newParent)->FirstChild;
-  steps = 0;
+  TDtNode** link = &L(newParent)->FirstChild;
+  size_t steps = 0;
   bool placed = false;
   if (before && before != node) {
     while (*link) {
