@@ -1,5 +1,7 @@
 #include "XmlUtil.h"
 
+#include "StoreInternal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -7,7 +9,7 @@
 namespace {
 
 // A corrupted sibling list cannot keep a count running forever.
-constexpr std::size_t kWalkBound = std::size_t(1) << 24;
+constexpr std::size_t kWalkBound = xmlstore::kLookupWalkBound;
 
 std::string_view Trim(std::string_view s)
 {
@@ -43,10 +45,7 @@ const TDtNode* FindLiveChild(const TDtNode* section, std::string_view name)
 
 bool XmlIsLiveNode(const TDtNode* node) noexcept
 {
-    if (!node)
-        return false;
-    TDtStorage* owner = OwnerStorage(node);
-    return owner && owner->Owns(node);
+    return xmlstore::IsLiveNode(node);
 }
 
 bool TextToInt(std::string_view text, int& out) noexcept

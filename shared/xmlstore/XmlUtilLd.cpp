@@ -1,5 +1,7 @@
 #include "XmlUtilLd.h"
 
+#include "StoreInternal.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -19,7 +21,7 @@ void XmlDeleteSections(TDtStorage& storage, TDtNode* section)
         return;
     std::vector<TDtNode*> doomed;
     std::size_t steps = 0;  // a corrupted list cannot grow this forever
-    for (TDtNode* n = XmlFirstSection(section); n && XmlIsLiveNode(n) && steps < (std::size_t(1) << 24); n = n->Next, ++steps)
+    for (TDtNode* n = XmlFirstSection(section); n && XmlIsLiveNode(n) && steps < xmlstore::kLookupWalkBound; n = n->Next, ++steps)
         doomed.push_back(n);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
         storage.DeleteNode(section, *it);
