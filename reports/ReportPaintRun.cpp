@@ -351,7 +351,8 @@ void TReportPaintRun::PaintMemo(const TReportElement& e, Box b, int identity) {
   std::string text = carried ? carried_[identity] : resolved;
   ApplyFont(e);
   const QFont font = canvas_->font();
-  const int h = TextBlockHeight(FromCp1250(text), font, 2);
+  const QString source = FromCp1250(text);
+  const int h = TextBlockHeight(source, font, 2);
   const int extra = pageBreak_ ? RoundHalfEven(H_ * (page_->top.height - topIndent_) / 1000.0) : 0;
   const int available = b.bottom - b.top + extra;
   bool fits = h < available;
@@ -359,7 +360,7 @@ void TReportPaintRun::PaintMemo(const TReportElement& e, Box b, int identity) {
     b.bottom += extra;
   } else {
     const int bottomMargin = RoundHalfEven(H_ * bottomIndent_ / 1000.0);
-    auto [kept, rest] = SplitTextToHeight(FromCp1250(text), font, bottomMargin - b.top);
+    auto [kept, rest] = SplitTextToHeight(source, font, bottomMargin - b.top);
     const std::string restBytes = ToCp1250(rest);
     states_.SetCarryText(e.name, restBytes);
     // Only a rest makes the row go on: a memo taller than its box that ends
@@ -380,8 +381,7 @@ void TReportPaintRun::PaintMemo(const TReportElement& e, Box b, int identity) {
   const QRect rect = ToRect(b.left, b.top, b.right, b.bottom);
   const QString drawable = DrawableText(text);
   if (e.align == 3) {
-    const TJustifiedLayout layout = LayoutJustifiedText(drawable, font, rect, 2);
-    DrawJustifiedText(*canvas_, drawable, rect, 2);
+    const TJustifiedLayout layout = DrawJustifiedText(*canvas_, drawable, rect, 2);
     lastBottom_ = layout.stopY ? layout.stopY : layout.bottom;
   } else {
     int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;

@@ -172,10 +172,10 @@ TJustifiedLayout LayoutJustifiedText(const QString& text, const QFont& font, con
   return layout;
 }
 
-int DrawJustifiedText(QPainter& painter, const QString& text, const QRect& rect, int spacing) {
-  const TJustifiedLayout layout = LayoutJustifiedText(text, painter.font(), rect, spacing);
-  const QFontMetrics fm(painter.font());
-  for (const auto& word : layout.words)
-    painter.drawText(QPoint(word.x, word.y + fm.ascent()), word.text);
-  return layout.stopY;
+TJustifiedLayout DrawJustifiedText(QPainter& painter, const QString& text, const QRect& rect,
+                                   int spacing) {
+  TJustifiedLayout layout = LayoutJustifiedText(text, painter.font(), rect, spacing);
+  const int ascent = QFontMetrics(painter.font()).ascent();
+  for (const auto& word : layout.words) painter.drawText(QPoint(word.x, word.y + ascent), word.text);
+  return layout;
 }

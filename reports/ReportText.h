@@ -41,5 +41,6 @@ struct TJustifiedLayout {
 
 TJustifiedLayout LayoutJustifiedText(const QString& text, const QFont& font, const QRect& rect,
                                      int spacing);
-// Draws the layout above and returns its stopY.
-int DrawJustifiedText(QPainter& painter, const QString& text, const QRect& rect, int spacing);
+// Draws the layout above in the painter's font and returns it.
+TJustifiedLayout DrawJustifiedText(QPainter& painter, const QString& text, const QRect& rect,
+                                   int spacing);
