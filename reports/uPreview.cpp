@@ -149,7 +149,16 @@ bool TfPreview::DrawPage(int index) {
   const QPicture& page = painter_->Pages[index];
   QSize pageSize = page.boundingRect().size();
   if (pageSize.isEmpty()) pageSize = painter_->PageSizePixels();
-  const QSize size(pageSize.width() / 4, pageSize.height() / 4);
+  ShowScaledPage(page, pageSize, 4);
+  return true;
+}
+
+void TfPreview::ShowPicture(const QPicture& picture, QSize pageSize) {
+  ShowScaledPage(picture, pageSize, 2);
+}
+
+void TfPreview::ShowScaledPage(const QPicture& page, QSize pageSize, int divisor) {
+  const QSize size(pageSize.width() / divisor, pageSize.height() / divisor);
   QImage bitmap(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   bitmap.fill(Qt::white);
   {
@@ -159,22 +168,6 @@ bool TfPreview::DrawPage(int index) {
     p.scale(static_cast<double>(size.width()) / pageSize.width(),
             static_cast<double>(size.height()) / pageSize.height());
     DrawPagePicture(p, page);
-  }
-  imPage->SetPicture(bitmap);
-  PlaceImage(QRect(imPage->pos(), bitmap.size()));
-  return true;
-}
-
-void TfPreview::ShowPicture(const QPicture& picture, QSize pageSize) {
-  const QSize size(pageSize.width() / 2, pageSize.height() / 2);
-  QImage bitmap(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  bitmap.fill(Qt::white);
-  {
-    QPainter p(&bitmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(static_cast<double>(size.width()) / pageSize.width(),
-            static_cast<double>(size.height()) / pageSize.height());
-    DrawPagePicture(p, picture);
   }
   imPage->SetPicture(bitmap);
   PlaceImage(QRect(imPage->pos(), bitmap.size()));

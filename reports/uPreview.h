@@ -67,6 +67,8 @@ class TfPreview : public QDialog {
   void acExportPdfExecute();
   // ShowPage without refreshing the view; false when there is no such page.
   bool DrawPage(int index);
+  // Shows the page rendered at 1/divisor of its size.
+  void ShowScaledPage(const QPicture& page, QSize pageSize, int divisor);
   void ZoomStep(bool fromTrackBar);
   void SmoothingStep();
   void chkVyhladitClick();
