@@ -46,7 +46,6 @@ struct TReportElement {
   std::optional<unsigned> fontStyle;
 
   int GroupNumber() const;
-  bool HasFont() const { return cls == TElementClass::Edit || cls == TElementClass::Label || cls == TElementClass::Memo; }
 };
 
 struct TTemplatePart {
