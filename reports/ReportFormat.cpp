@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ReportNames.h"
+#include "XmlUtil.h"
 
 namespace {
 
@@ -90,11 +91,8 @@ bool ParseTemplateBool(std::string_view text, bool def) {
 }
 
 std::optional<int> TryParseTemplateInt(std::string_view text) {
-  text = TrimName(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (!TextToInt(TrimName(text), value)) return std::nullopt;
   return value;
 }
 
