@@ -1,6 +1,7 @@
-// Memory of the node blocks (runs of 4096-byte blocks), and the process-wide registry of live storages
-// and of the memory their blocks lie in. Membership is decided here before a
-// reference is read, so stale or foreign pointers are harmless.
+// Memory of the node blocks (runs of 4096-byte blocks), and the process-wide
+// registry of the memory they lie in and the storage owning it. Membership is
+// decided here before a reference is read, so stale or foreign pointers are
+// harmless.
 
 #include "StoreInternal.h"
 
@@ -22,7 +23,6 @@ struct TDtStorage::Mapping {
 namespace {
 struct Registry {
   std::mutex lock;
-  TDtStorage* storages = nullptr;
   std::map<uintptr_t, const void*> mappings;  // start -> TDtStorage::Mapping
 };
 Registry& Reg() {
@@ -80,23 +80,9 @@ bool TDtStorage::Owns(const void* node) const noexcept {
   return TStorageLookup::Find(a) == this && FlagsAt(a) != 0;
 }
 
-TDtStorage::TDtStorage() {
-  Registry& r = Reg();
-  std::lock_guard g(r.lock);
-  nextStorage_ = r.storages;
-  r.storages = this;
-}
+TDtStorage::TDtStorage() = default;
 
 TDtStorage::~TDtStorage() {
-  {
-    Registry& r = Reg();
-    std::lock_guard g(r.lock);
-    for (TDtStorage** p = &r.storages; *p; p = &(*p)->nextStorage_)
-      if (*p == this) {
-        *p = nextStorage_;
-        break;
-      }
-  }
   Clear();
   for (void* page = recordPages_; page;) {
     void* next = *static_cast<void**>(page);

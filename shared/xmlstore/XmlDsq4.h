@@ -10,9 +10,9 @@
 // covers files, memory (std::stringstream) and anything a caller wraps; the
 // file members bypass them and use the descriptors directly.
 //
-// Not thread-safe: one storage is used from one thread. The process-wide list
-// of storages and the block registry are guarded, so IsSection and
-// OwnerStorage may run while another thread creates or destroys a storage.
+// Not thread-safe: one storage is used from one thread. The process-wide
+// block registry is guarded, so IsSection and OwnerStorage may run while
+// another thread creates or destroys a storage.
 
 #include <cstddef>
 #include <cstdint>
@@ -462,7 +462,6 @@ private:
   bool ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, TInputArbiter* arbiter);
 
   TDtNode* root_ = nullptr;
-  bool strictClose_ = true;
   Block* blocks_ = nullptr;       // newest first
   Mapping* mappings_ = nullptr;   // the allocations blocks are carved from
   Block* roomy_ = nullptr;        // blocks with freed slots
@@ -470,7 +469,6 @@ private:
   OpenRecord* freeRecords_ = nullptr;
   void* recordPages_ = nullptr;
   TStringStg names_;
-  TDtStorage* nextStorage_ = nullptr;
   TextBlock* texts_ = nullptr;    // value texts and adopted input buffers
   size_t parsedSize_ = 0;         // size of the last text read: the next output's likely size
   char* textPos_ = nullptr;
