@@ -2,6 +2,7 @@
 
 #include "CatalogueRecords.h"
 #include "CodePage1250.h"
+#include "TextPieces.h"
 
 #include <QStringDecoder>
 #include <QUuid>
@@ -15,13 +16,6 @@ namespace {
 
 const TextKey kCaptionError{"Chyba", QStringLiteral("Chyba")};
 const TextKey kCaptionWarning{"Upozorneni", QStringLiteral("Upozornění")};
-
-std::string Trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -127,7 +121,7 @@ void CatalogueDatabase::CreateNewDatabase() {
 }
 
 void CatalogueDatabase::MigrateDatabase() {
-  const std::string version = Trimmed(RecordValue(MainSection(store_), "DBversion"));
+  const std::string version = TrimmedText(RecordValue(MainSection(store_), "DBversion"));
   if (version.empty()) {
     ConvertUtf8File();
     if (TDtNode* main = MainOrNew(store_)) store_.SetValue(main, "DBversion", "1");

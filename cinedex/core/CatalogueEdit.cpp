@@ -2,6 +2,7 @@
 
 #include "CatalogueRecords.h"
 #include "FilmPicture.h"
+#include "TextPieces.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,17 +32,9 @@ TDtNode* ComboOf(const TDtStorage& store, LookupList list) {
   return nullptr;
 }
 
+// An empty list has no entries, not one empty one.
 std::vector<std::string> SplitAtCommas(std::string_view data) {
-  std::vector<std::string> items;
-  if (data.empty()) return items;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = data.find(',', start);
-    items.emplace_back(data.substr(start, end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return items;
+  return data.empty() ? std::vector<std::string>{} : SplitAt(data, ',');
 }
 
 }  // namespace

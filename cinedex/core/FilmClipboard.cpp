@@ -1,16 +1,10 @@
 #include "FilmClipboard.h"
 
 #include "CatalogueRecords.h"
+#include "TextPieces.h"
 #include "XmlUtil.h"
 
 namespace {
-
-std::string Trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
 
 bool AllDigits(std::string_view s) {
   if (s.empty()) return false;
@@ -66,20 +60,13 @@ std::string ClipboardValues::Value(std::string_view key) const {
 }
 
 bool IsTimeText(std::string_view text) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(':', start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::string> parts = SplitAt(text, ':');
   if (parts.size() < 2 || parts.size() > 3) return false;
   for (size_t i = 0; i < parts.size(); ++i) {
     if (!AllDigits(parts[i]) || parts[i].size() > 2) return false;
-    if (i > 0 && std::stoi(std::string(parts[i])) >= 60) return false;
+    if (i > 0 && std::stoi(parts[i]) >= 60) return false;
   }
-  return std::stoi(std::string(parts[0])) < 24;
+  return std::stoi(parts[0]) < 24;
 }
 
 PasteOutcome ApplyPastedFilm(TDtStorage& store, TDtNode* film, const ClipboardValues& values) {
@@ -110,7 +97,7 @@ PasteOutcome ApplyPastedFilm(TDtStorage& store, TDtNode* film, const ClipboardVa
   const std::pair<std::string_view, LookupList> ticked[] = {{"genre", LookupList::Genre},
                                                            {"hl_actors", LookupList::Actors}};
   for (const auto& [key, list] : ticked) {
-    const std::string v = Trimmed(values.Value(key));
+    const std::string v = TrimmedText(values.Value(key));
     if (v.empty()) continue;
     store.SetValue(film, key, WithTick(RecordValue(film, key), v));
     outcome.lookupTexts.emplace_back(list, v);

@@ -1,30 +1,13 @@
 #include "MediaNumbering.h"
 
+#include "TextPieces.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::vector<std::string> SplitAtSpaces(const std::string& text) {
-  std::vector<std::string> words;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(' ', start);
-    words.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return words;
-}
-
-std::string Trimmed(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
 
 // The word read as a decimal integer; 0 when it is not one (such as CD007).
 long WordNumber(const std::string& word) {
@@ -40,7 +23,7 @@ std::string ProposeMediumNumber(const std::vector<std::string>& mediumTexts) {
   });
   if (numbered == mediumTexts.rend()) return "001";
 
-  const std::vector<std::string> words = SplitAtSpaces(*numbered);
+  const std::vector<std::string> words = SplitAt(*numbered, ' ');
   std::string prefix, suffix;
   long number = 1;
   size_t at = 0;
@@ -54,7 +37,7 @@ std::string ProposeMediumNumber(const std::vector<std::string>& mediumTexts) {
   }
   char digits[24];
   std::snprintf(digits, sizeof digits, "%03ld", number);
-  return Trimmed(prefix + digits + suffix);
+  return TrimmedText(prefix + digits + suffix);
 }
 
 bool MediumNumberUsed(const std::vector<std::string>& mediumTexts, std::string_view entered) {

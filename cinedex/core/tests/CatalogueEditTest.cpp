@@ -116,6 +116,8 @@ TEST_F(CatalogueEditTest, LookupEntriesAreAddedOnce) {
   EXPECT_EQ(LookupEntries(store, LookupList::Lang), (std::vector<std::string>{"CZ", "EN", "en"}));
   EXPECT_EQ(LookupEntries(store, LookupList::Genre), (std::vector<std::string>{"Akční", "Drama", "Akční", "Sci-Fi"}));
   EXPECT_EQ(LookupEntries(store, LookupList::Director), std::vector<std::string>{"Režisér 1"});
+  // An empty list offers no blank entry.
+  EXPECT_TRUE(LookupEntries(store, LookupList::Actors).empty());
 }
 
 TEST_F(CatalogueEditTest, LookupListsAreCreatedInTheirOrderWhenMissing) {
