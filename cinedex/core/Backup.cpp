@@ -13,12 +13,6 @@ namespace {
 
 constexpr int64_t kTagScale = 1000000;
 
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-         });
-}
-
 }  // namespace
 
 std::vector<BackupFile> CollectBackupFiles(const std::string& rootDir, const std::string& archive) {
@@ -67,7 +61,7 @@ std::vector<std::string> UnusedPictures(const TDtStorage& store, const std::stri
   for (const TDtNode* medium : MediaOf(store))
     for (const TDtNode* film : FilmsOf(medium)) {
       const std::string own = RecordValue(film, "guid") + ".jpg";
-      const auto used = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, own); });
+      const auto used = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, own); });
       if (used != names.end()) names.erase(used);
     }
   for (std::string& name : names) name = folder + name;

@@ -1,21 +1,6 @@
 #include "CatalogueRecords.h"
 
-#include <charconv>
-
-namespace {
-
-bool AsciiEqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "XmlUtil.h"
 
 TDtNode* MainSection(const TDtStorage& store) { return FindSection(store.Root(), "main"); }
 
@@ -42,15 +27,8 @@ std::string RecordValue(const TDtNode* record, std::string_view name, std::strin
 
 int RecordInt(const TDtNode* record, std::string_view name, int fallback) {
   const TDtNode* v = FindChild(record, name);
-  if (!v) return fallback;
-  const std::string_view text = v->Value();
-  int result = 0;
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  if (first != last && *first == '+') ++first;
-  const auto [end, ec] = std::from_chars(first, last, result);
-  if (ec != std::errc() || end != last || first == last) return fallback;
-  return result;
+  int result = fallback;
+  return v && TextToInt(v->Value(), result) ? result : fallback;
 }
 
 std::string MediumName(const TDtNode* medium) { return RecordValue(medium, "name", kNoMediumName); }
@@ -71,9 +49,9 @@ StatusCounts CountCatalogue(const TDtStorage& store) {
   for (TDtNode* medium : MediaOf(store)) {
     const std::string type = RecordValue(medium, "type");
     const int discs = RecordInt(medium, "num", 0);
-    if (AsciiEqualNoCase(type, "dvd"))
+    if (SameName(type, "dvd"))
       counts.dvds += discs;
-    else if (AsciiEqualNoCase(type, "cd") || AsciiEqualNoCase(type, "cds"))
+    else if (SameName(type, "cd") || SameName(type, "cds"))
       counts.cds += discs;
     for (TDtNode* film = medium->FirstSection(); film; film = film->NextSection()) ++counts.films;
   }
