@@ -4,6 +4,9 @@
 #include "XmlDsq4.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 inline constexpr unsigned kSlotsPerBlock = kDtBlockSize / kDtSlotSize;
 
@@ -48,6 +51,15 @@ bool IsLiveNode(const void* p) noexcept;
 // Cuts a cycle (or a link to an unreadable node) in `section`'s child list and
 // recomputes its last child. Returns whether `standing` is still in the list.
 bool CutChildCycle(TDtNode* section, const TDtNode* standing);
+
+// Notes `fileName` as the storage's file, with its modification time, after a
+// successful load or save.
+inline void RememberFile(TDtStorage& storage, const std::string& fileName) {
+  storage.FileName = fileName;
+  std::error_code ec;
+  auto t = std::filesystem::last_write_time(fileName, ec);
+  if (!ec) storage.FileDate = t;
+}
 
 // Reader texts, changed in place: Collapse trims bytes 0-32 at both ends and
 // folds inner runs of bytes 1-32 into one space; DecodeEntities replaces the

@@ -126,8 +126,6 @@ char* FindSeq(char* from, char* end, std::string_view pat) noexcept {
   return nullptr;
 }
 
-bool EqualsFolded(std::string_view a, std::string_view b) noexcept { return SameName(a, b); }
-
 // ---------------------------------------------------------------- handlers
 
 bool HText(TParseCtx& x) {
@@ -308,8 +306,8 @@ bool HQuote(TParseCtx& x) {
 }
 
 void ApplyXmlAttribute(TParseCtx& x, std::string_view name, std::string_view value) {
-  if (!EqualsFolded(name.substr(4), "space")) return;  // other xml: attributes are dropped
-  if (EqualsFolded(value, "preserve")) {
+  if (!SameName(name.substr(4), "space")) return;  // other xml: attributes are dropped
+  if (SameName(value, "preserve")) {
     x.Flags |= pfPreserve;
     if (TDtNode* sec = x.Storage->CurrentSection()) sec->Flags |= nfPreserve;
   } else {
@@ -330,7 +328,7 @@ bool HEquals(TParseCtx& x) {
   if (!HQuote(x)) return false;
   x.State = psInTag;
   if (x.SkipDepth > 0) return true;
-  if ((name[0] | 0x20) == 'x' && name.size() >= 4 && EqualsFolded(name.substr(0, 4), "xml:")) {
+  if ((name[0] | 0x20) == 'x' && name.size() >= 4 && SameName(name.substr(0, 4), "xml:")) {
     ApplyXmlAttribute(x, name, x.Text());
     return true;
   }
@@ -541,11 +539,6 @@ bool TDtStorage::LoadFromFile(const std::string& fileName, const TSyntaxDef& syn
   Clear();
   AdoptInputBuffer(buf);
   bool ok = ParseOwned(buf, size, syntax, arbiter);
-  if (ok) {
-    FileName = fileName;
-    std::error_code ec;
-    auto t = std::filesystem::last_write_time(fileName, ec);
-    if (!ec) FileDate = t;
-  }
+  if (ok) RememberFile(*this, fileName);
   return ok;
 }

@@ -337,11 +337,6 @@ bool TDtStorage::SaveToFile(const std::string& fileName, const TDtWriter& writer
   else
     LastError = "Cannot write file " + fileName + ".";
   stream.Close();
-  if (ok) {
-    FileName = fileName;
-    std::error_code ec;
-    auto t = std::filesystem::last_write_time(fileName, ec);
-    if (!ec) FileDate = t;
-  }
+  if (ok) RememberFile(*this, fileName);
   return ok;
 }
