@@ -20,22 +20,6 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = char(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 const TDtNode* FindLiveChild(const TDtNode* section, std::string_view name)
 {
     return IsSection(section) ? FindChild(section, name) : nullptr;
@@ -70,9 +54,9 @@ bool TextToBool(std::string_view text)
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (!number.empty() && ec == std::errc() && end == number.data() + number.size() && !std::isnan(value))
         return value != 0;
-    if (EqualsNoCase(t, "true"))
+    if (SameName(t, "true"))
         return true;
-    if (EqualsNoCase(t, "false"))
+    if (SameName(t, "false"))
         return false;
     throw EXmlConvertError("'" + std::string(text) + "' is not a valid boolean value");
 }
