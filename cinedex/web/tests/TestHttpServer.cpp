@@ -8,8 +8,6 @@
 
 #include <stdexcept>
 
-namespace {
-
 int ListenOnLoopback(int& port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error("socket failed");
@@ -26,8 +24,6 @@ int ListenOnLoopback(int& port) {
   port = ntohs(address.sin_port);
   return fd;
 }
-
-}  // namespace
 
 TestHttpServer::TestHttpServer() {
   listener_ = ListenOnLoopback(port_);

@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+// A socket bound to a free port of 127.0.0.1, not yet listening; sets port.
+int ListenOnLoopback(int& port);
+
 class TestHttpServer {
  public:
   // Gets the connected socket and the raw request head.

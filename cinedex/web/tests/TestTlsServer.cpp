@@ -1,7 +1,7 @@
 #include "TestTlsServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "TestHttpServer.h"
+
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -37,16 +37,8 @@ SSL_CTX* MakeContext(const std::string& commonName) {
 
 TestTlsServer::TestTlsServer(const std::string& commonName) {
   context_ = MakeContext(commonName);
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::listen(listener_, 4) != 0) {
-    throw std::runtime_error("cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(address.sin_port);
+  listener_ = ListenOnLoopback(port_);
+  if (::listen(listener_, 4) != 0) throw std::runtime_error("cannot listen on 127.0.0.1");
   thread_ = std::thread([this] { Serve(); });
 }
 
