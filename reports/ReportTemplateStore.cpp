@@ -9,26 +9,15 @@
 
 namespace {
 
-// Small typed reads over FindChild, with the defaults of the template format.
-const TDtNode* Child(const TDtNode* section, const char* name) {
-  return section ? FindChild(section, name) : nullptr;
-}
-
-std::string ReadText(const TDtNode* section, const char* name, const std::string& def) {
-  return section ? XmlReadStr(section, name, def) : def;
-}
-
-int ReadInt(const TDtNode* section, const char* name, int def) {
-  return section ? XmlReadInt(section, name, def) : def;
-}
-
+// Typed reads in the template format's own spellings (the store's readers
+// and finders already give the default for a missing section or value).
 bool ReadBool(const TDtNode* section, const char* name, bool def) {
-  const TDtNode* node = Child(section, name);
+  const TDtNode* node = FindChild(section, name);
   return node ? ParseTemplateBool(node->Value(), def) : def;
 }
 
 double ReadFraction(const TDtNode* section, const char* name, double def) {
-  const TDtNode* node = Child(section, name);
+  const TDtNode* node = FindChild(section, name);
   return node ? ParseFraction(node->Value()) : def;
 }
 
@@ -36,11 +25,11 @@ TTemplatePart ReadPart(const TDtNode* elements, int index) {
   const TPartNames& names = kPartNames[index];
   TTemplatePart part;
   part.height = index == 1 ? 500 : 250;
-  const TDtNode* section = elements ? FindSection(elements, names.section) : nullptr;
+  const TDtNode* section = FindSection(elements, names.section);
   if (!section) return part;
   part.present = true;
-  part.width = ReadInt(section, names.width, 705);
-  part.height = ReadInt(section, names.height, part.height);
+  part.width = XmlReadInt(section, names.width, 705);
+  part.height = XmlReadInt(section, names.height, part.height);
   for (const TDtNode* record : section->Sections()) {
     if (!FindChild(record, "ClassName")) continue;
     TReportElement element = ReadElement(record);
@@ -148,27 +137,27 @@ void WriteParts(TDtStorage& store, TDtNode* node, const TTemplatePage& page, boo
 
 TReportElement ReadElement(const TDtNode* r) {
   TReportElement e;
-  e.cls = ElementClassFromName(ReadText(r, "ClassName", ""));
+  e.cls = ElementClassFromName(XmlReadStr(r, "ClassName", ""));
   e.left = ReadFraction(r, "Left", 0);
   e.top = ReadFraction(r, "Top", 0);
-  e.width = ReadInt(r, "Width", 0);
-  e.height = ReadInt(r, "Height", 0);
-  e.name = ReadText(r, "Name", "");
-  e.text = ReadText(r, e.cls == TElementClass::Label ? "Caption" : "Text", "");
-  e.group = ReadText(r, "Group", "0");
+  e.width = XmlReadInt(r, "Width", 0);
+  e.height = XmlReadInt(r, "Height", 0);
+  e.name = XmlReadStr(r, "Name", "");
+  e.text = XmlReadStr(r, e.cls == TElementClass::Label ? "Caption" : "Text", "");
+  e.group = XmlReadStr(r, "Group", "0");
   e.autosize = ReadBool(r, "Autosize", true);
   e.wordWrap = ReadBool(r, "WordWrap", false);
-  e.align = ReadInt(r, "Align", 0);
+  e.align = XmlReadInt(r, "Align", 0);
   e.lineWidth = ReadFraction(r, "LineWidth", 0.01);
-  e.lineColor = ReadInt(r, "LineColor", clBlack);
-  e.lineStyle = ReadInt(r, "LineStyle", 0);
-  e.direction = ReadInt(r, "Direction", sHorizont);
-  e.pictPath = ReadText(r, "PictPath", "");
-  e.lines = ReadText(r, "Lines", "2222");
-  if (const TDtNode* n = Child(r, "FontName")) e.fontName = n->ValueStr();
-  if (const TDtNode* n = Child(r, "FontSize")) e.fontSize = TryParseTemplateInt(n->Value());
-  if (const TDtNode* n = Child(r, "FontColor")) e.fontColor = TryParseTemplateInt(n->Value());
-  if (const TDtNode* n = Child(r, "FontStyle")) e.fontStyle = FontStyleFromName(n->Value());
+  e.lineColor = XmlReadInt(r, "LineColor", clBlack);
+  e.lineStyle = XmlReadInt(r, "LineStyle", 0);
+  e.direction = XmlReadInt(r, "Direction", sHorizont);
+  e.pictPath = XmlReadStr(r, "PictPath", "");
+  e.lines = XmlReadStr(r, "Lines", "2222");
+  if (const TDtNode* n = FindChild(r, "FontName")) e.fontName = n->ValueStr();
+  if (const TDtNode* n = FindChild(r, "FontSize")) e.fontSize = TryParseTemplateInt(n->Value());
+  if (const TDtNode* n = FindChild(r, "FontColor")) e.fontColor = TryParseTemplateInt(n->Value());
+  if (const TDtNode* n = FindChild(r, "FontStyle")) e.fontStyle = FontStyleFromName(n->Value());
   return e;
 }
 
@@ -176,17 +165,17 @@ TTemplatePage ReadTemplatePage(const TDtNode* node, TTemplateReader reader) {
   TTemplatePage page;
   TPageValues& v = page.values;
   const bool editor = reader == TTemplateReader::Editor;
-  v.defFontName = ReadText(node, "DefFontName", v.defFontName);
-  v.defFontSize = ReadInt(node, "DefFontSize", v.defFontSize);
-  v.defFontStyle = FontStyleFromName(ReadText(node, "DefFontStyle", ""));
-  v.defFontColor = ReadInt(node, "DefFontColor", clWindowText);
-  v.vSplitter = ReadInt(node, "VSplitter", 30);
-  v.hSplitter = ReadInt(node, "HSplitter", 1);
-  v.topIndent = ReadInt(node, "TopIndent", 34);
-  v.bottomIndent = ReadInt(node, "BottomIndent", 976);
-  v.leftIndent = ReadInt(node, "LeftIndent", editor ? 59 : 68);
-  v.rightIndent = ReadInt(node, "RightIndent", editor ? 696 : 705);
-  const TDtNode* elements = node ? FindSection(node, "elements") : nullptr;
+  v.defFontName = XmlReadStr(node, "DefFontName", v.defFontName);
+  v.defFontSize = XmlReadInt(node, "DefFontSize", v.defFontSize);
+  v.defFontStyle = FontStyleFromName(XmlReadStr(node, "DefFontStyle", ""));
+  v.defFontColor = XmlReadInt(node, "DefFontColor", clWindowText);
+  v.vSplitter = XmlReadInt(node, "VSplitter", 30);
+  v.hSplitter = XmlReadInt(node, "HSplitter", 1);
+  v.topIndent = XmlReadInt(node, "TopIndent", 34);
+  v.bottomIndent = XmlReadInt(node, "BottomIndent", 976);
+  v.leftIndent = XmlReadInt(node, "LeftIndent", editor ? 59 : 68);
+  v.rightIndent = XmlReadInt(node, "RightIndent", editor ? 696 : 705);
+  const TDtNode* elements = FindSection(node, "elements");
   page.top = ReadPart(elements, 0);
   page.body = ReadPart(elements, 1);
   page.bottom = ReadPart(elements, 2);
