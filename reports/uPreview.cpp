@@ -223,8 +223,8 @@ void TfPreview::ZoomStep(bool fromTrackBar) {
 
 void TfPreview::SmoothingStep() {
   if (!chkVyhladit->isChecked() || imPage->Picture().isNull()) return;
-  BitmapFilter->OutWidth = imPage->width();
-  BitmapFilter->OutHeight = imPage->height();
+  // An image control is filtered at its picture's own size (the filter sets
+  // OutWidth and OutHeight from it): the shown size is the control's stretch.
   BitmapFilter->Execute();
 }
 
