@@ -32,5 +32,3 @@ std::optional<std::string> DataDirArgument(const std::vector<std::string>& argum
 const std::string& RootDir() { return g_rootDir; }
 
 void SetRootDir(const std::string& dir) { g_rootDir = WithSlash(dir); }
-
-std::string RootFile(const std::string& name) { return g_rootDir + name; }

@@ -25,5 +25,3 @@ std::optional<std::string> DataDirArgument(const std::vector<std::string>& argum
 // The process-wide root, set once at start.
 const std::string& RootDir();
 void SetRootDir(const std::string& dir);
-// RootDir() + name.
-std::string RootFile(const std::string& name);
