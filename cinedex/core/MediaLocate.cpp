@@ -11,6 +11,20 @@ bool BlankOnly(std::string_view s) {
   return true;
 }
 
+std::string SearchForm(std::string_view text, bool stripDiacritics) {
+  return AsciiUpper(stripDiacritics ? StripDiacritics(text) : std::string(text));
+}
+
+// The search text in both forms, made once per search rather than once per
+// medium and film compared.
+struct Needle {
+  std::string plain, stripped;
+  explicit Needle(std::string_view search) : plain(SearchForm(search, false)), stripped(SearchForm(search, true)) {}
+  bool In(std::string_view text, bool stripDiacritics) const {
+    return SearchForm(text, stripDiacritics).find(stripDiacritics ? stripped : plain) != std::string::npos;
+  }
+};
+
 }  // namespace
 
 std::string AsciiUpper(std::string_view text) {
@@ -18,12 +32,6 @@ std::string AsciiUpper(std::string_view text) {
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
   return out;
-}
-
-bool ContainsForSearch(std::string_view text, std::string_view search, bool stripDiacritics) {
-  if (stripDiacritics)
-    return AsciiUpper(StripDiacritics(text)).find(AsciiUpper(StripDiacritics(search))) != std::string::npos;
-  return AsciiUpper(text).find(AsciiUpper(search)) != std::string::npos;
 }
 
 std::optional<MediumHit> LocateMedium(const std::vector<std::string>& nodeTexts,
@@ -40,18 +48,20 @@ std::optional<MediumHit> LocateMedium(const std::vector<std::string>& nodeTexts,
     step = -1;
   }
   const bool strip = op == gloFirst || op == gloCurrent;
+  const Needle needle(search);
   for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
     if (i < 0 || i >= count) break;
-    if (ContainsForSearch(nodeTexts[size_t(i)], search, strip)) return MediumHit{i, false};
+    if (needle.In(nodeTexts[size_t(i)], strip)) return MediumHit{i, false};
     const TDtNode* medium = size_t(i) < media.size() ? media[size_t(i)] : nullptr;
     for (const TDtNode* film : FilmsOf(medium))
-      if (ContainsForSearch(RecordValue(film, "name"), search, true)) return MediumHit{i, true};
+      if (needle.In(RecordValue(film, "name"), true)) return MediumHit{i, true};
   }
   return std::nullopt;
 }
 
 int FirstFilmMatch(const std::vector<std::string>& listTexts, std::string_view search) {
+  const Needle needle(search);
   for (size_t i = 0; i < listTexts.size(); ++i)
-    if (ContainsForSearch(listTexts[i], search, true)) return static_cast<int>(i);
+    if (needle.In(listTexts[i], true)) return static_cast<int>(i);
   return -1;
 }

@@ -14,10 +14,6 @@ enum TGenLocateOp { gloFirst, gloNext, gloPrev, gloCurrent };
 // a-z to A-Z only; every other byte unchanged.
 std::string AsciiUpper(std::string_view text);
 
-// `text` contains `search`, both ASCII upper-cased, optionally after stripping
-// diacritics from both.
-bool ContainsForSearch(std::string_view text, std::string_view search, bool stripDiacritics);
-
 struct MediumHit {
   int node = -1;        // absolute index of the node to select
   bool byFilm = false;  // found through one of the medium's films
