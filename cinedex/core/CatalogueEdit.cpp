@@ -120,10 +120,10 @@ bool AddLookupEntry(TDtStorage& store, LookupList list, std::string_view text) {
     store.CloseAllSections();
     combo = ComboOf(store, list);
   }
-  const std::vector<std::string> items = SplitAtCommas(RecordValue(combo, "data"));
+  const std::string data = RecordValue(combo, "data");
+  const std::vector<std::string> items = SplitAtCommas(data);
   const std::vector<std::string> pieces = SplitAtCommas(text);
   if (std::search(items.begin(), items.end(), pieces.begin(), pieces.end()) != items.end()) return false;
-  const std::string data = RecordValue(combo, "data");
   store.SetValue(combo, "data", data.empty() ? std::string(text) : data + "," + std::string(text));
   return true;
 }
