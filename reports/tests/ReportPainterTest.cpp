@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QPainter>
@@ -408,4 +409,20 @@ TEST(ReportPainter, ARowEndingAt99PercentStartsANewPage) {
   const TDrawnText* next = Replay(painter->Pages[1]).Find(QStringLiteral("Row37"));
   ASSERT_TRUE(next);
   EXPECT_LT(next->pos.y(), 119 + 70);
+}
+
+TEST(ReportPainter, AGroupAfterAJustifiedMemoStartsBelowItsLastLine) {
+  TReportElement memo = Memo(0, "Alpha beta\r\nGamma delta\r\nEpsilon");
+  memo.align = 3;
+  auto painter = PainterWith({MakePage({}, {memo, HLine(0.5, 20, "2")}, {})});
+  ASSERT_TRUE(painter);
+  painter->Paint(false);
+  const TDrawn drawn = Replay(painter->Pages[0]);
+  for (const char* word : {"Alpha", "beta", "Gamma", "delta", "Epsilon"})
+    EXPECT_TRUE(drawn.Find(QString::fromLatin1(word))) << word;
+  // Body from 877 px; three lines of the font height plus 2 each; the line's
+  // box is 70 px high, drawn through its middle.
+  const QFontMetrics fm(MakeReportFont(QStringLiteral("MS Sans Serif"), 8, 0, 300));
+  ASSERT_EQ(drawn.lines.size(), 1u);
+  EXPECT_EQ(drawn.lines[0].line.y1(), 877 + 3 * (fm.height() + 2) + 35);
 }
