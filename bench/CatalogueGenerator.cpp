@@ -66,13 +66,14 @@ void Put(std::string& out, const char* name, const std::string& value)
     out += '"';
 }
 
-std::string Join(Rng& rng, const std::vector<std::string>& list, std::size_t most)
+// One to `most` random entries of `list`, `sep` between them.
+std::string Pick(Rng& rng, const std::vector<std::string>& list, std::size_t most, char sep)
 {
     std::string out;
     std::size_t n = 1 + rng.Below(most);
     for (std::size_t i = 0; i < n; ++i) {
         if (i)
-            out += ',';
+            out += sep;
         out += list[rng.Below(list.size())];
     }
     return out;
@@ -88,13 +89,7 @@ std::string Guid(Rng& rng)
 
 std::string Title(Rng& rng, const std::vector<std::string>& words, std::size_t most)
 {
-    std::string out;
-    std::size_t n = 1 + rng.Below(most);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i)
-            out += ' ';
-        out += words[rng.Below(words.size())];
-    }
+    std::string out = Pick(rng, words, most, ' ');
     // Now and then a title needs escaping, as real catalogues have.
     if (rng.Below(40) == 0)
         out += " &amp; spol.";
@@ -117,8 +112,8 @@ void AppendMovie(std::string& out, Rng& rng, const Words& w, bool onDvd)
     Put(out, "orglang", w.lang[rng.Below(w.lang.size())]);
     Put(out, "sublang", w.lang[rng.Below(w.lang.size())]);
     Put(out, "rezie", w.director[rng.Below(w.director.size())]);
-    Put(out, "genre", Join(rng, w.genre, 3));
-    Put(out, "hl_actors", Join(rng, w.actor, 4));
+    Put(out, "genre", Pick(rng, w.genre, 3, ','));
+    Put(out, "hl_actors", Pick(rng, w.actor, 4, ','));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%u:%02u:00", unsigned(1 + rng.Below(2)), unsigned(rng.Below(60)));
     Put(out, "cas", buf);
