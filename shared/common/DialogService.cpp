@@ -3,17 +3,27 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 
 DialogAnswerer* g_answerer = nullptr;
 
-std::optional<QString> PopFront(std::deque<std::optional<QString>>& queue) {
-  const QString text = queue.front().value_or(QString());
-  const bool cancelled = !queue.front().has_value();
+template <typename T>
+T PopFront(std::deque<T>& queue) {
+  T front = std::move(queue.front());
   queue.pop_front();
-  if (cancelled) return std::nullopt;
-  return text;
+  return front;
+}
+
+// The next scripted text answer; with none left the request is unexpected
+// and cancelled.
+std::optional<QString> NextText(std::deque<std::optional<QString>>& queue, int& unexpected) {
+  if (queue.empty()) {
+    ++unexpected;
+    return std::nullopt;
+  }
+  return PopFront(queue);
 }
 
 QMessageBox::Icon IconOf(DlgKind kind) {
@@ -55,7 +65,6 @@ std::optional<QString> QtFile(QWidget* parent, const FileRequest& r) {
   switch (r.mode) {
     case FileDialogMode::Open: path = QFileDialog::getOpenFileName(parent, r.caption, r.directory, r.filter); break;
     case FileDialogMode::Save: path = QFileDialog::getSaveFileName(parent, r.caption, r.directory, r.filter); break;
-    case FileDialogMode::Directory: path = QFileDialog::getExistingDirectory(parent, r.caption, r.directory); break;
   }
   if (path.isEmpty()) return std::nullopt;
   return path;
@@ -109,10 +118,6 @@ std::optional<QString> AskSaveFile(QWidget* parent, const QString& caption, cons
   return AskFile(parent, {FileDialogMode::Save, caption, directory, filter});
 }
 
-std::optional<QString> AskDirectory(QWidget* parent, const QString& caption, const QString& directory) {
-  return AskFile(parent, {FileDialogMode::Directory, caption, directory, {}});
-}
-
 ScriptedDialogs::ScriptedDialogs() : previous_(SetDialogAnswerer(this)) {}
 
 ScriptedDialogs::~ScriptedDialogs() { SetDialogAnswerer(previous_); }
@@ -126,11 +131,7 @@ void ScriptedDialogs::clearLog() {
 
 DlgButton ScriptedDialogs::message(QWidget*, const MessageRequest& request) {
   messages_.push_back(request);
-  if (!buttons_.empty()) {
-    const DlgButton b = buttons_.front();
-    buttons_.pop_front();
-    return b;
-  }
+  if (!buttons_.empty()) return PopFront(buttons_);
   // Only questions need an answer; a plain notice with Ok alone is expected.
   if (request.buttons != DlgOk) ++unexpected_;
   for (DlgButton b : {DlgCancel, DlgNo, DlgOk, DlgYes})
@@ -140,18 +141,10 @@ DlgButton ScriptedDialogs::message(QWidget*, const MessageRequest& request) {
 
 std::optional<QString> ScriptedDialogs::input(QWidget*, const InputRequest& request) {
   inputRequests_.push_back(request);
-  if (inputs_.empty()) {
-    ++unexpected_;
-    return std::nullopt;
-  }
-  return PopFront(inputs_);
+  return NextText(inputs_, unexpected_);
 }
 
 std::optional<QString> ScriptedDialogs::file(QWidget*, const FileRequest& request) {
   fileRequests_.push_back(request);
-  if (files_.empty()) {
-    ++unexpected_;
-    return std::nullopt;
-  }
-  return PopFront(files_);
+  return NextText(files_, unexpected_);
 }

@@ -39,7 +39,7 @@ struct InputRequest {
   QString initial;
 };
 
-enum class FileDialogMode { Open, Save, Directory };
+enum class FileDialogMode { Open, Save };
 
 struct FileRequest {
   FileDialogMode mode = FileDialogMode::Open;
@@ -71,8 +71,6 @@ std::optional<QString> AskOpenFile(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
 std::optional<QString> AskSaveFile(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
-std::optional<QString> AskDirectory(QWidget* parent, const QString& caption,
-                                    const QString& directory);
 
 // The answerer for tests: answers come from queues filled beforehand, every
 // request is recorded. A question with no scripted answer gets the first of

@@ -31,7 +31,12 @@ TEST(DialogService, ScriptedAnswersInOrderAndUnscriptedQuestionsCounted) {
   EXPECT_EQ(ShowMessage(nullptr, DlgKind::Question, "?", DlgYes | DlgNo | DlgCancel), DlgCancel);
   EXPECT_EQ(ShowMessage(nullptr, DlgKind::Information, "!"), DlgOk);
   EXPECT_EQ(dialogs.unexpected(), 1);
+  // Unscripted text and file requests are cancelled and flagged.
+  EXPECT_FALSE(AskText(nullptr, "c", "p").has_value());
+  EXPECT_FALSE(AskSaveFile(nullptr, "c", "/tmp", "*.xml").has_value());
+  EXPECT_EQ(dialogs.unexpected(), 3);
   EXPECT_EQ(dialogs.files()[0].mode, FileDialogMode::Open);
+  EXPECT_EQ(dialogs.files()[1].mode, FileDialogMode::Save);
 }
 
 TEST(DialogService, NestedAnswerersRestoreThePreviousOne) {
