@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>

@@ -9,9 +9,6 @@ class QWidget;
 struct TextViewerOptions {
   int height = -1;  // -1: 400
   int width = -1;   // -1: 600
-  // Qt has no RTF reader and no caller ever sets this, so RTF input is shown
-  // as plain text; the flag is kept so callers read as described.
-  bool rtf = false;
   bool modal = true;
   bool readOnly = false;
   bool wordWrap = true;

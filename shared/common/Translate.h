@@ -15,6 +15,5 @@ class TranslationSource {
 
 // nullptr returns to the built-in texts. The source is not owned.
 void SetTranslationSource(const TranslationSource* source);
-const TranslationSource* CurrentTranslationSource();
 
 QString Translate(std::string_view key, const QString& defaultText);
