@@ -53,9 +53,8 @@ QLabel* ShowBusyPanel(QWidget* window, const QString& text, int width, BusyPanel
   panel->raise();
   panel->show();
 
-  window->update();
+  // Repainting the window paints its children, the new panel among them.
   window->repaint();
-  panel->repaint();
   if (options.processEvents) QCoreApplication::processEvents();
   return panel;
 }
