@@ -27,11 +27,9 @@ class EditorText {
   void setBytes(std::string_view bytes, bool undoable = false);
   std::string bytes() const;
 
-  // The line end of lines the user adds: the file's first one, CR LF for a
-  // new text.
-  const std::string& defaultLineEnd() const { return defaultEnd_; }
-
  private:
   QTextDocument* document_;
+  // The line end of lines the user adds: the file's first one, CR LF for a
+  // new text.
   std::string defaultEnd_ = "\r\n";
 };

@@ -7,9 +7,8 @@
 
 ReadResult ReadFileBytes(const QString& path) {
   ReadResult result;
-  QFileInfo info(path);
-  result.exists = info.exists() && !info.isDir();
-  if (!result.exists) return result;
+  const QFileInfo info(path);
+  if (!info.exists() || info.isDir()) return result;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     result.error = QStringLiteral("Soubor %1 nelze otevřít: %2").arg(path, file.errorString());

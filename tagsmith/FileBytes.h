@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+// A missing file gives neither bytes nor an error.
 struct ReadResult {
-  bool exists = false;           // false: the file is not there (no error shown)
   std::optional<std::string> bytes;
-  QString error;                 // set when it exists but could not be read
+  QString error;  // set when it exists but could not be read
 };
 ReadResult ReadFileBytes(const QString& path);
 

@@ -39,5 +39,4 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString TFindDialog::findText() const { return edFind_->text(); }
 void TFindDialog::setFindText(const QString& text) { edFind_->setText(text); }

@@ -12,7 +12,6 @@ class TFindDialog : public QDialog {
  public:
   explicit TFindDialog(QWidget* parent);
 
-  QString findText() const;
   void setFindText(const QString& text);
 
  signals:
