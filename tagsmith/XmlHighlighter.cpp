@@ -1,7 +1,5 @@
 #include "XmlHighlighter.h"
 
-#include <vector>
-
 XmlColourScheme LightXmlColours() {
   // Tag, attribute name, attribute value, comment, CDATA, instruction, declaration, entity.
   return {{QColor(0x1A, 0x4A, 0xA8), QColor(0x9C, 0x3D, 0x12), QColor(0x1B, 0x6E, 0x1B),
@@ -41,9 +39,9 @@ void TXmlHighlighter::recolour(const QColor& background, bool onlyIfChanged) {
 void TXmlHighlighter::highlightBlock(const QString& text) {
   const int previous = previousBlockState();
   const auto state = previous < 0 ? XmlScanState::Text : static_cast<XmlScanState>(previous);
-  std::vector<XmlSpan> spans;
-  const XmlScanState end = ScanXmlLine(text, state, spans);
-  for (const XmlSpan& span : spans)
+  spans_.clear();
+  const XmlScanState end = ScanXmlLine(text, state, spans_);
+  for (const XmlSpan& span : spans_)
     setFormat(static_cast<int>(span.start), static_cast<int>(span.length),
               formats_[static_cast<int>(span.kind)]);
   setCurrentBlockState(static_cast<int>(end));

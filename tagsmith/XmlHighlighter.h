@@ -8,6 +8,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 #include <array>
+#include <vector>
 
 struct XmlColourScheme {
   std::array<QColor, kXmlSpanKinds> colours;  // by XmlSpanKind
@@ -36,4 +37,5 @@ class TXmlHighlighter : public QSyntaxHighlighter {
  private:
   XmlColourScheme scheme_;
   std::array<QTextCharFormat, kXmlSpanKinds> formats_;
+  std::vector<XmlSpan> spans_;  // one block's spans, reused from block to block
 };
