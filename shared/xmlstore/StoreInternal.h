@@ -61,6 +61,9 @@ inline void RememberFile(TDtStorage& storage, const std::string& fileName) {
   if (!ec) storage.FileDate = t;
 }
 
+// Bytes 1 to 32: what the reader skips and folds as white space.
+inline bool IsBlank(unsigned char c) noexcept { return static_cast<unsigned char>(c - 1) < 32; }
+
 // Reader texts, changed in place: Collapse trims bytes 0-32 at both ends and
 // folds inner runs of bytes 1-32 into one space; DecodeEntities replaces the
 // recognised entities and returns the new length; IsMultiline tells whether a

@@ -96,7 +96,6 @@ bool TParseCtx::Fail(const char* message) {
 
 namespace {
 
-inline bool IsBlank(unsigned char c) noexcept { return static_cast<unsigned char>(c - 1) < 32; }  // 1..32
 inline bool IsLetter(unsigned char c) noexcept { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
 // Hot loops keep the cursor in a local: a store through the context could

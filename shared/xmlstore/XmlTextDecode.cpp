@@ -10,7 +10,6 @@
 namespace xmlstore {
 
 namespace {
-inline bool IsBlank(unsigned char c) noexcept { return static_cast<unsigned char>(c - 1) < 32; }  // 1..32
 
 // The byte(s) of one entity name; 0 bytes when it is not recognised.
 size_t DecodeEntity(std::string_view name, char out[2]) noexcept {
