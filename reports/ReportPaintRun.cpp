@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -47,6 +48,52 @@ QString FindPicture(const std::string& path, const QString& templateFile) {
   return {};
 }
 
+// Paints nothing: the measuring pass needs the painter's text layout only,
+// and a picture would serialise and checksum every row it measures.
+class TMeasureEngine : public QPaintEngine {
+ public:
+  TMeasureEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+  void drawTextItem(const QPointF&, const QTextItem&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+  void drawLines(const QLineF*, int) override {}
+  void drawLines(const QLine*, int) override {}
+  void drawRects(const QRectF*, int) override {}
+  void drawRects(const QRect*, int) override {}
+  Type type() const override { return QPaintEngine::User; }
+};
+
+// Measures as the page pictures do: same size and resolution.
+class TMeasureDevice : public QPaintDevice {
+ public:
+  explicit TMeasureDevice(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmDpiX: return picture_.logicalDpiX();
+      case PdmDpiY: return picture_.logicalDpiY();
+      case PdmPhysicalDpiX: return picture_.physicalDpiX();
+      case PdmPhysicalDpiY: return picture_.physicalDpiY();
+      default: return QPaintDevice::metric(m);
+    }
+  }
+
+ private:
+  QSize size_;
+  QPicture picture_;
+  mutable TMeasureEngine engine_;
+};
+
 }  // namespace
 
 TReportPaintRun::TReportPaintRun(const std::vector<TTemplatePage>& templatePages,
@@ -57,7 +104,8 @@ TReportPaintRun::TReportPaintRun(const std::vector<TTemplatePage>& templatePages
       table_(table),
       target_(target),
       W_(target.pageSize.width()),
-      H_(target.pageSize.height()) {}
+      H_(target.pageSize.height()),
+      measureDevice_(std::make_unique<TMeasureDevice>(target.pageSize)) {}
 
 TReportPaintRun::~TReportPaintRun() { ClosePicture(); }
 
@@ -214,7 +262,7 @@ void TReportPaintRun::PaintTemplatePage(int p) {
 }
 
 bool TReportPaintRun::RowCrossesMargin(const std::vector<const TReportElement*>& sorted) {
-  // Paint the row's first pass into a scratch picture and undo every state
+  // Paint the row's first pass onto a device that keeps nothing and undo every state
   // change afterwards.
   const TElementStates states = states_;
   const auto painted = paintedInRow_;
@@ -222,9 +270,8 @@ bool TReportPaintRun::RowCrossesMargin(const std::vector<const TReportElement*>&
   const auto hasCarry = hasCarry_;
   const int lastBottom = lastBottom_, groupTop = groupTop_, currentGroup = currentGroup_;
   const bool rowFits = rowFits_, pending = continuationPending_, progress = progress_;
-  QPicture scratch;
   std::unique_ptr<QPainter> page = std::move(canvas_);
-  canvas_ = std::make_unique<QPainter>(&scratch);
+  canvas_ = std::make_unique<QPainter>(measureDevice_.get());
   measuring_ = true;
   fixedBottom_ = 0;
   lastBottom_ = 0;

@@ -63,6 +63,8 @@ class TReportPaintRun {
   TReportDataTable* table_;
   TPaintTarget target_;
   int W_ = 0, H_ = 0;
+  // Where a row is painted to measure it (see RowCrossesMargin).
+  std::unique_ptr<QPaintDevice> measureDevice_;
 
   std::vector<QPicture>* pages_ = nullptr;
   int* pageCount_ = nullptr;
