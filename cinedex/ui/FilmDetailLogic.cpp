@@ -1,6 +1,8 @@
 #include "FilmDetailLogic.h"
 
+#include "BrowserItems.h"
 #include "CatalogueRecords.h"
+#include "MediaLocate.h"
 #include "XmlDsq4.h"
 #include "XmlUtilAdv.h"
 
@@ -101,13 +103,6 @@ std::string SiteDomain(std::string_view host) {
 
 namespace {
 
-std::string AsciiUpper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return out;
-}
-
 bool UrlHasDomain(const std::string& upperUrl, std::string_view host) {
   const std::string domain = AsciiUpper(SiteDomain(host));
   return !domain.empty() && upperUrl.find(domain) != std::string::npos;
@@ -146,20 +141,13 @@ bool IsWebAddress(const QString& text) {
 QStringList LookupEntriesFromData(const QString& data) {
   QString text = data;
   text.replace(QLatin1Char(','), QLatin1Char('\n'));
-  int from = 0, to = int(text.size());
-  while (from < to && text[from].unicode() <= ' ') ++from;
-  while (to > from && text[to - 1].unicode() <= ' ') --to;
-  text = text.mid(from, to - from);
+  text = TrimBlanks(text);
   if (text.isEmpty()) return {};
   return text.split(QLatin1Char('\n'));
 }
 
 QString LookupDataFromEntries(const QStringList& entries) {
-  QString text = entries.join(QLatin1Char(','));
-  int from = 0, to = int(text.size());
-  while (from < to && text[from].unicode() <= ' ') ++from;
-  while (to > from && text[to - 1].unicode() <= ' ') --to;
-  return text.mid(from, to - from);
+  return TrimBlanks(entries.join(QLatin1Char(',')));
 }
 
 int FindEntryIgnoringCase(const QStringList& entries, const QString& text) {
