@@ -1,25 +1,15 @@
 #include "BackupCommands.h"
 
 #include "Backup.h"
+#include "BusyPanel.h"
 #include "DialogService.h"
 #include "MediaBrowser.h"
 #include "MediaOperationsHost.h"
 #include "Translate.h"
 
-#include "BusyPanel.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-
-namespace {
-
-// Frees the busy panel however the command ends.
-struct PanelOwner {
-  QPointer<QLabel>& panel;
-  ~PanelOwner() { delete panel.data(); }
-};
-
-}  // namespace
 
 BackupCommands::BackupCommands(MediaOperationsHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
@@ -34,13 +24,16 @@ void BackupCommands::Provstzlohu1Click() {
   QString archive = *chosen;
   if (QFileInfo(archive).suffix().isEmpty()) archive += QStringLiteral(".zip");
 
-  progressPanel_ = ShowBusyPanel(window, Translate("Provadisezaloh0", QStringLiteral("Provádí se záloha...")));
-  PanelOwner owner{progressPanel_};
-  MiniZip.OnProgress = [this](TMiniZip& sender, PrgsType, const std::string&, uint64_t) { OnMiniZipProgress(sender); };
-  const BackupOutcome outcome =
-      RunBackup(MiniZip, host_.RootDir(), (program + QStringLiteral(".xml")).toStdString(), archive.toStdString());
-  MiniZip.OnProgress = nullptr;
-  delete progressPanel_.data();
+  BackupOutcome outcome;
+  {
+    // The panel goes before the outcome is told.
+    BusyPanelScope busy(window, Translate("Provadisezaloh0", QStringLiteral("Provádí se záloha...")));
+    progressPanel_ = busy.panel();
+    MiniZip.OnProgress = [this](TMiniZip& sender, PrgsType, const std::string&, uint64_t) { OnMiniZipProgress(sender); };
+    outcome =
+        RunBackup(MiniZip, host_.RootDir(), (program + QStringLiteral(".xml")).toStdString(), archive.toStdString());
+    MiniZip.OnProgress = nullptr;
+  }
   if (outcome == BackupOutcome::NoDatabase) return;
   if (outcome == BackupOutcome::Failed) {
     ShowMessage(window, DlgKind::Error, Translate("Zalohasenezdar", QStringLiteral("Záloha se nezdařila !")), DlgOk,
@@ -65,9 +58,7 @@ void BackupCommands::OnMiniZipProgress(TMiniZip& sender) {
 
 void BackupCommands::V2Click() {
   QWidget* window = host_.Window();
-  QPointer<QLabel> panel =
-      ShowBusyPanel(window, Translate("Prohledavasead", QStringLiteral("Prohledává se adresář JPGs...")));
-  PanelOwner owner{panel};
+  BusyPanelScope busy(window, Translate("Prohledavasead", QStringLiteral("Prohledává se adresář JPGs...")));
   const std::vector<std::string> unused = UnusedPictures(host_.Store(), host_.RootDir());
   if (unused.empty()) {
     ShowMessage(window, DlgKind::Information, Translate("Zadnenevyuzite0", QStringLiteral("Žádné nevyužité obrázky")),
