@@ -174,11 +174,11 @@ void TfMainForm::ShowCatalogueMessage(const CatalogueMessage& message) {
 
 void TfMainForm::Rozennstrojovlita1Click() { browser_->SetUpperToolbarVisible(Rozennstrojovlita1->isChecked()); }
 
-bool TfMainForm::AskSaveChanges() {
-  if (!detail_->IsDirty()) return false;
+bool TfMainForm::SaveOrDiscard(DlgButtons buttons) {
   const DlgButton answer =
       ShowMessage(this, DlgKind::Question, Translate("Chceteulozitzm", QStringLiteral("Chcete uložit změny?")),
-                  DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz")));
+                  buttons, Translate("Dotaz", QStringLiteral("Dotaz")));
+  if (answer == DlgCancel) return false;
   if (answer == DlgYes) {
     detail_->SaveFilm();
   } else {
@@ -187,6 +187,12 @@ bool TfMainForm::AskSaveChanges() {
     if (QListWidgetItem* item = browser_->lbxFilms->currentItem())
       if (TDtNode* film = browser_->SelectedFilm()) item->setText(FromCp1250(FilmName(film)));
   }
+  return true;
+}
+
+bool TfMainForm::AskSaveChanges() {
+  if (!detail_->IsDirty()) return false;
+  SaveOrDiscard(DlgYes | DlgNo);
   return true;
 }
 
@@ -221,31 +227,12 @@ void TfMainForm::FirstIdle() {
   emit FirstIdleReached();
 }
 
-bool TfMainForm::FormCloseQuery() {
-  if (!detail_->IsDirty()) return true;
-  const DlgButton answer =
-      ShowMessage(this, DlgKind::Question, Translate("Chceteulozitzm", QStringLiteral("Chcete uložit změny?")),
-                  DlgYes | DlgNo | DlgCancel, Translate("Dotaz", QStringLiteral("Dotaz")));
-  if (answer == DlgCancel) return false;
-  if (answer == DlgYes)
-    detail_->SaveFilm();
-  else
-    detail_->DiscardChanges();
-  return true;
-}
+bool TfMainForm::FormCloseQuery() { return !detail_->IsDirty() || SaveOrDiscard(DlgYes | DlgNo | DlgCancel); }
 
 void TfMainForm::FormClose() {
   {
     BusyPanelScope busy(this, Translate("Ukoncujiprogram", QStringLiteral("Ukončuji program...")));
-    if (detail_->IsDirty()) {
-      const DlgButton answer = ShowMessage(
-          this, DlgKind::Question, Translate("Chceteulozitzm", QStringLiteral("Chcete uložit změny?")),
-          DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz")));
-      if (answer == DlgYes)
-        detail_->SaveFilm();
-      else
-        detail_->DiscardChanges();
-    }
+    AskSaveChanges();
     database_->SaveDatabase();
     QFile::remove(QString::fromStdString(options_.rootDir) + QStringLiteral("Temp.tmp"));
   }

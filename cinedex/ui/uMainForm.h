@@ -6,6 +6,7 @@
 
 #include "CatalogueDatabase.h"
 #include "CatalogueHost.h"
+#include "DialogService.h"
 #include "MediaBrowser.h"
 #include "XmlDsq4.h"
 
@@ -77,6 +78,9 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Asks whether to save the right half's changes, then saves or drops them;
+  // false when the answer was Cancel.
+  bool SaveOrDiscard(DlgButtons buttons);
   void FormCreate();
   void FormShow();
   void WireEditor(TFilmDetailEditor& editor);
