@@ -41,13 +41,16 @@ QString TrimBlanks(const QString& s) {
   return s.mid(b, e - b);
 }
 
+void SetMediumIcons(QTreeWidgetItem* item, const std::string& type) {
+  item->setData(0, ImageRole, MediumImageIndex(type));
+  item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
+}
+
 MediumItem* NewMediumItem(TDtNode* medium, const QString& text) {
   auto* item = new MediumItem;
   item->setText(0, text);
   item->setData(0, RecordRole, RecordVariant(medium));
-  const std::string type = RecordValue(medium, "type");
-  item->setData(0, ImageRole, MediumImageIndex(type));
-  item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
+  SetMediumIcons(item, RecordValue(medium, "type"));
   item->setFlags(item->flags() | Qt::ItemIsEditable);
   return item;
 }
@@ -125,7 +128,7 @@ void FilmItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
   const QRect r = option.rect;
   const int h = r.height();
-  const auto* film = reinterpret_cast<const TDtNode*>(index.data(RecordRole).value<quintptr>());
+  const TDtNode* film = RecordOf(index.data(RecordRole));
   QFont font = option.font;
   // A num that is not a number draws the film as on one disc.
   if (film && RecordInt(film, "num", 1) > 1) font.setBold(true);

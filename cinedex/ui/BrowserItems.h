@@ -6,6 +6,7 @@
 #include <QTreeWidgetItem>
 #include <QVariant>
 #include <functional>
+#include <string>
 
 struct TDtNode;
 
@@ -30,6 +31,9 @@ class MediumItem : public QTreeWidgetItem {
   using QTreeWidgetItem::QTreeWidgetItem;
   bool operator<(const QTreeWidgetItem& other) const override;
 };
+
+// The plain and selected icons of a medium type.
+void SetMediumIcons(QTreeWidgetItem* item, const std::string& type);
 
 // A tree node for `medium` showing `text`, with its type's icons, renamable.
 MediumItem* NewMediumItem(TDtNode* medium, const QString& text);

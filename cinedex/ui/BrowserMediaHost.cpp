@@ -4,7 +4,6 @@
 #include "CatalogueRecords.h"
 #include "FilmDetailPart.h"
 #include "MediaBrowser.h"
-#include "MediaImages.h"
 #include "QtText.h"
 
 #include <QListWidget>
@@ -64,8 +63,7 @@ void BrowserMediaHost::SelectMedium(TDtNode* medium) {
 void BrowserMediaHost::SetSelectedMediumIcon(const std::string& type) {
   QTreeWidgetItem* item = p_.browser->tvMedia->currentItem();
   if (!item) return;
-  item->setData(0, ImageRole, MediumImageIndex(type));
-  item->setData(0, SelectedImageRole, MediumSelectedImageIndex(type));
+  SetMediumIcons(item, type);
   p_.browser->ShowStatusTexts();  // the disc counts follow the type
 }
 
