@@ -18,10 +18,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-}  // namespace
-
 QString FormatCounts(QString format, std::initializer_list<int> numbers) {
   qsizetype from = 0;
   for (int n : numbers) {

@@ -94,7 +94,6 @@ class MediaBrowser : public QWidget {
   bool renaming_ = false;
   QElapsedTimer questionTime_;  // when entering the list asked the save question
   int rememberedRow_ = -1;      // the item under the pointer at that moment
-  friend class MediumNameDelegate;
 };
 
 // Replaces each "%d" of a translated format in turn.
