@@ -33,6 +33,14 @@ QIcon DropGlyph() {
   return QIcon(pm);
 }
 
+// An unticked entry the user may tick.
+QListWidgetItem* NewTickItem(const QString& entry) {
+  auto* item = new QListWidgetItem(entry);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  item->setCheckState(Qt::Unchecked);
+  return item;
+}
+
 }  // namespace
 
 TCheckedComboBox::TCheckedComboBox(QWidget* parent) : QFrame(parent) {
@@ -96,11 +104,7 @@ void TCheckedComboBox::SetItems(QStringList items) {
   if (sorted_) SortEntries(items);
   updating_ = true;
   list_->clear();
-  for (const QString& entry : items) {
-    auto* item = new QListWidgetItem(entry, list_);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
+  for (const QString& entry : items) list_->addItem(NewTickItem(entry));
   updating_ = false;
   SetText(QString());
 }
@@ -114,10 +118,7 @@ int TCheckedComboBox::AddItem(const QString& entry) {
     index = InsertSorted(items, entry);
   }
   updating_ = true;
-  auto* item = new QListWidgetItem(entry);
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-  item->setCheckState(Qt::Unchecked);
-  list_->insertItem(index, item);
+  list_->insertItem(index, NewTickItem(entry));
   updating_ = false;
   return index;
 }
