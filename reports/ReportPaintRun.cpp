@@ -360,9 +360,13 @@ void TReportPaintRun::PaintElement(const TReportElement& e, int identity) {
 
 void TReportPaintRun::PaintEdit(const TReportElement& e, Box b, int identity) {
   const QString text = DrawableText(states_.ResolveText(e.name, e.text));
-  ApplyFont(e);
-  canvas_->drawText(ToRect(b.left, b.top, b.right, b.bottom),
-                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+  // The box does not depend on the text: a measuring pass leaves out the
+  // drawing, which is where the text shaping happens.
+  if (!measuring_) {
+    ApplyFont(e);
+    canvas_->drawText(ToRect(b.left, b.top, b.right, b.bottom),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+  }
   fixedBottom_ = std::max(fixedBottom_, b.bottom);
   MarkPainted(e, identity);
 }
@@ -370,15 +374,18 @@ void TReportPaintRun::PaintEdit(const TReportElement& e, Box b, int identity) {
 void TReportPaintRun::PaintLabel(const TReportElement& e, Box b, int identity) {
   const QString text = DrawableText(states_.ResolveText(e.name, e.text));
   ApplyGroup(e, b);
-  ApplyFont(e);
-  if (e.autosize) b.right = b.left + QFontMetrics(canvas_->font()).horizontalAdvance(text);
-  const QRect rect = ToRect(b.left, b.top, b.right, b.bottom);
-  if (e.align == 3) {
-    DrawJustifiedText(*canvas_, text, rect, 2);
-  } else {
-    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    flags |= e.align == 1 ? Qt::AlignRight : e.align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    canvas_->drawText(rect, flags, text);
+  // As with edits, only the width depends on the text.
+  if (!measuring_) {
+    ApplyFont(e);
+    if (e.autosize) b.right = b.left + QFontMetrics(canvas_->font()).horizontalAdvance(text);
+    const QRect rect = ToRect(b.left, b.top, b.right, b.bottom);
+    if (e.align == 3) {
+      DrawJustifiedText(*canvas_, text, rect, 2);
+    } else {
+      int flags = Qt::AlignVCenter | Qt::TextSingleLine;
+      flags |= e.align == 1 ? Qt::AlignRight : e.align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+      canvas_->drawText(rect, flags, text);
+    }
   }
   lastBottom_ = b.bottom;
   fixedBottom_ = std::max(fixedBottom_, b.bottom);
