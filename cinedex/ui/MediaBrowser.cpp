@@ -319,8 +319,6 @@ void MediaBrowser::RotateSelectedIcon() {
 
 void MediaBrowser::SetUpperToolbarVisible(bool visible) { pnlLeftTop->setVisible(visible); }
 
-bool MediaBrowser::UpperToolbarVisible() const { return !pnlLeftTop->isHidden(); }
-
 void MediaBrowser::AddUpperToolAction(QAction* action) {
   auto* button = new QToolButton(pnlLeftTop);
   button->setDefaultAction(action);

@@ -44,7 +44,6 @@ class MediaBrowser : public QWidget {
   // One tick of the 250 ms timer: turns the selected medium's icon.
   void RotateSelectedIcon();
   void SetUpperToolbarVisible(bool visible);
-  bool UpperToolbarVisible() const;
   // A button of the upper toolbar, before its find buttons' free space.
   void AddUpperToolAction(QAction* action);
   // The selected film's item shows `text`; the list stops sorting until the

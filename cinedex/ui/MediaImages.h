@@ -8,7 +8,6 @@
 #include <vector>
 
 inline constexpr int kRotateFrameCount = 11;
-inline constexpr int kMainFilmIcon = 7;
 
 // Image index of a medium type, -1 for an unknown type; selected image likewise.
 int MediumImageIndex(const std::string& type);

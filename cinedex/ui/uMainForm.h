@@ -59,7 +59,6 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
   QString TempMediumCaption;
   MediaBrowser* Browser() const { return browser_; }
   FilmDetailPart* Detail() const { return detail_; }
-  CatalogueDatabase& Database() { return *database_; }
   MediaOperations& Operations() { return *mediaOps_; }
 
   QAction* Konec1 = nullptr;
