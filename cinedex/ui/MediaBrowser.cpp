@@ -224,7 +224,7 @@ void MediaBrowser::LoadMediaTree() {
   tvMedia->sortItems(0, Qt::AscendingOrder);
   tvMedia->setUpdatesEnabled(true);
   filling_ = false;
-  if (remembered >= 0 && remembered < tvMedia->topLevelItemCount())
+  if (IndexWithin(remembered, tvMedia->topLevelItemCount()))
     tvMedia->setCurrentItem(tvMedia->topLevelItem(remembered));
 }
 

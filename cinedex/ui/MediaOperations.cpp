@@ -222,7 +222,7 @@ void MediaOperations::acRemoveFilmExecute(bool byUser) {
   ::RemoveFilm(host_.Store(), film);
   host_.RefreshFilms();
   host_.FocusFilms();
-  if (index >= 0 && index < host_.FilmCount()) host_.SelectFilmIndex(index);
+  if (IndexWithin(index, host_.FilmCount())) host_.SelectFilmIndex(index);
 }
 
 void MediaOperations::btnGuidClick() {
