@@ -77,15 +77,22 @@ class TMeasureDevice : public QPaintDevice {
 
  protected:
   int metric(PaintDeviceMetric m) const override {
+    // Every metric answered: the base class warns for each one it is asked.
     switch (m) {
       case PdmWidth: return size_.width();
       case PdmHeight: return size_.height();
+      case PdmWidthMM: return picture_.logicalDpiX() ? size_.width() * 254 / (10 * picture_.logicalDpiX()) : 0;
+      case PdmHeightMM: return picture_.logicalDpiY() ? size_.height() * 254 / (10 * picture_.logicalDpiY()) : 0;
+      case PdmNumColors: return picture_.colorCount();
+      case PdmDepth: return picture_.depth();
       case PdmDpiX: return picture_.logicalDpiX();
       case PdmDpiY: return picture_.logicalDpiY();
       case PdmPhysicalDpiX: return picture_.physicalDpiX();
       case PdmPhysicalDpiY: return picture_.physicalDpiY();
-      default: return QPaintDevice::metric(m);
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
     }
+    return 0;
   }
 
  private:

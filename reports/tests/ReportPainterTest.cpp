@@ -426,3 +426,21 @@ TEST(ReportPainter, AGroupAfterAJustifiedMemoStartsBelowItsLastLine) {
   ASSERT_EQ(drawn.lines.size(), 1u);
   EXPECT_EQ(drawn.lines[0].line.y1(), 877 + 3 * (fm.height() + 2) + 35);
 }
+
+TEST(ReportPainter, PaintingRowsLogsNoWarnings) {
+  auto painter = PainterWith({MakePage({Label(0.1, "Header")}, {Label(0, "", "OrgName"), Memo(0.1, "", 40, "Desc")},
+                                       {Label(0.1, "Footer")})});
+  ASSERT_TRUE(painter);
+  TReportDataTable table;
+  FillTable(table, {"OrgName", "Desc"}, {{"Alien", NumberedLines(3)}, {"Brazil", "Short"}, {"Cube", ""}});
+  painter->SetDataSource(&table);
+  static QStringList messages;
+  messages.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg) messages << text;
+      });
+  painter->Paint(false);
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
