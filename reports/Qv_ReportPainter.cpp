@@ -38,7 +38,7 @@ TReportPainter::~TReportPainter() = default;
 
 void TReportPainter::AfterLoad() {
   templatePages_ = ReadTemplatePages(*store_, TTemplateReader::Painter);
-  PageCount = CountTemplatePages(*store_);
+  PageCount = static_cast<int>(templatePages_.size());
   Pages.assign(PageCount, QPicture());
 }
 
