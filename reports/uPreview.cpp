@@ -169,8 +169,14 @@ void TfPreview::ShowScaledPage(const QPicture& page, QSize pageSize, int divisor
             static_cast<double>(size.height()) / pageSize.height());
     DrawPagePicture(p, page);
   }
-  imPage->SetPicture(bitmap);
-  PlaceImage(QRect(imPage->pos(), bitmap.size()));
+  plainPage_ = bitmap;
+  ShowPlainPage();
+}
+
+void TfPreview::ShowPlainPage() {
+  if (plainPage_.isNull()) return;
+  imPage->SetPicture(plainPage_);
+  PlaceImage(QRect(imPage->pos(), plainPage_.size()));
 }
 
 void TfPreview::RefreshView() {
@@ -208,10 +214,8 @@ void TfPreview::ZoomStep(bool fromTrackBar) {
   lblZoom->setText(QStringLiteral("%1%").arg(tbZoom->value()));
   const QSize old = imPage->size();
   const QPoint oldPos = imPage->pos();
-  if (fromTrackBar && chkVyhladit->isChecked()) {
-    // Start again from an unsmoothed picture; the blur follows once below.
-    DrawPage(shownPage_);
-  }
+  // Start again from the unsmoothed picture; the blur follows once below.
+  if (fromTrackBar && chkVyhladit->isChecked()) ShowPlainPage();
   if (tbZoom->hasFocus() || !fromTrackBar) {
     const QSize now = PreviewZoomSize(imPage->Picture().size(), tbZoom->value());
     QPoint pos = oldPos;
@@ -229,7 +233,8 @@ void TfPreview::SmoothingStep() {
 }
 
 void TfPreview::chkVyhladitClick() {
-  ShowPage(shownPage_);
+  ShowPlainPage();
+  RefreshView();
   ZoomStep(false);
 }
 

@@ -5,6 +5,7 @@
 // without the print button.
 
 #include <QDialog>
+#include <QImage>
 #include <QPoint>
 
 #include "BitmapFilter.h"
@@ -69,6 +70,8 @@ class TfPreview : public QDialog {
   bool DrawPage(int index);
   // Shows the page rendered at 1/divisor of its size.
   void ShowScaledPage(const QPicture& page, QSize pageSize, int divisor);
+  // Shows the last rendered page again, without smoothing.
+  void ShowPlainPage();
   void ZoomStep(bool fromTrackBar);
   void SmoothingStep();
   void chkVyhladitClick();
@@ -82,6 +85,8 @@ class TfPreview : public QDialog {
 
   TReportPainter* painter_ = nullptr;
   QWidget* canvas_ = nullptr;
+  // The page as rendered, before any smoothing.
+  QImage plainPage_;
   int shownPage_ = 0;
   bool shown_ = false;
   bool dragging_ = false;

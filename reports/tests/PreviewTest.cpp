@@ -153,3 +153,19 @@ TEST_F(PreviewWindow, ExportsThePagesToPdf) {
   EXPECT_TRUE(QFile::exists(dir.filePath("list.pdf")));
   EXPECT_TRUE(dialogs.messages().empty());
 }
+
+TEST_F(PreviewWindow, LayoutdeskSmoothingBlursOnceAndOffShowsThePictureSharpAgain) {
+  TfPreview layoutdesk;
+  layoutdesk.resize(600, 900);
+  layoutdesk.ShowPicture(painter->Pages[0], painter->PageSizePixels());
+  layoutdesk.show();
+  QApplication::processEvents();
+  const QImage plain = layoutdesk.imPage->Picture();
+  layoutdesk.chkVyhladit->click();
+  EXPECT_NE(layoutdesk.imPage->Picture(), plain.convertToFormat(QImage::Format_RGB888));
+  layoutdesk.tbZoom->setFocus();
+  layoutdesk.tbZoom->setValue(40);
+  EXPECT_EQ(layoutdesk.imPage->Picture(), SmoothBitmap(plain.convertToFormat(QImage::Format_RGB888), 3));
+  layoutdesk.chkVyhladit->click();
+  EXPECT_EQ(layoutdesk.imPage->Picture(), plain);
+}
