@@ -53,8 +53,9 @@ QLabel* ShowBusyPanel(QWidget* window, const QString& text, int width, BusyPanel
   panel->raise();
   panel->show();
 
-  // Repainting the window paints its children, the new panel among them.
+  window->update();
   window->repaint();
+  panel->repaint();
   if (options.processEvents) QCoreApplication::processEvents();
   return panel;
 }
