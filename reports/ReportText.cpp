@@ -3,10 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <cmath>
-
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
 QStringList TextLines(const QString& text) {
   QStringList lines;
   QString line;

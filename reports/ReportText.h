@@ -2,6 +2,8 @@
 // Text measuring, splitting and justified drawing shared by the painter and
 // the designer. Fonts are expected in pixel sizes at the target resolution.
 
+#include "Rounding.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -10,9 +12,6 @@
 #include <vector>
 
 class QPainter;
-
-// Round to nearest, halves to the even neighbour.
-int RoundHalfEven(double value);
 
 // Lines of a text split at CR LF, LF or CR; a final break adds no empty line.
 QStringList TextLines(const QString& text);
