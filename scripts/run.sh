@@ -13,7 +13,7 @@ case "${1:-}" in
   cinedex|tagsmith|layoutdesk) PROGRAM="$1"; shift ;;
 esac
 
-if [ "$PROGRAM" != cinedex ] && [ ! -f "$PROGRAM/CMakeLists.txt" ]; then
+if [ "$PROGRAM" != cinedex ] && [ ! -f "$PROGRAM/main.cpp" ]; then
   echo "$PROGRAM is not part of this build yet." >&2
   exit 2
 fi
