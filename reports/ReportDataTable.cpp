@@ -1,11 +1,11 @@
 #include "ReportDataTable.h"
 
 #include <QCollator>
-#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
 
+#include "CzechCollation.h"
 #include "QtText.h"
 #include "ReportNames.h"
 
@@ -64,16 +64,14 @@ void TReportDataTable::Sort() {
   current_ = 0;
   if (keys.empty() || rows_.size() < 2) return;
 
-  QCollator collator{QLocale()};
-  // Folded beforehand too: the C locale's collator ignores the setting.
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  const QCollator& collator = CzechCollatorIgnoringCase();
   // Sort keys once per cell: comparing through the collator each time
   // converts the same bytes over and over.
   std::vector<std::vector<QCollatorSortKey>> sortKeys;
   sortKeys.reserve(rows_.size());
   for (const auto& row : rows_) {
     std::vector<QCollatorSortKey> rowKeys;
-    for (int k : keys) rowKeys.push_back(collator.sortKey(FromCp1250(row[k]).toCaseFolded()));
+    for (int k : keys) rowKeys.push_back(collator.sortKey(FromCp1250(row[k])));
     sortKeys.push_back(std::move(rowKeys));
   }
   std::vector<size_t> order(rows_.size());

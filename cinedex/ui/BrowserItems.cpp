@@ -1,24 +1,15 @@
 #include "BrowserItems.h"
 
 #include "CatalogueRecords.h"
+#include "CzechCollation.h"
 #include "MediaBrowser.h"
 #include "MediaImages.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QLineEdit>
 #include <QPainter>
 
 namespace {
-
-const QCollator& CaseBlindCollator() {
-  static const QCollator collator = [] {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
-  }();
-  return collator;
-}
 
 QPixmap FilmIconPixmap() {
   // White is the icon's transparent colour.
@@ -56,11 +47,11 @@ MediumItem* NewMediumItem(TDtNode* medium, const QString& text) {
 }
 
 bool MediumItem::operator<(const QTreeWidgetItem& other) const {
-  return QString::localeAwareCompare(text(0), other.text(0)) < 0;
+  return CzechLess(text(0), other.text(0));
 }
 
 bool FilmItem::operator<(const QListWidgetItem& other) const {
-  return CaseBlindCollator().compare(text(), other.text()) < 0;
+  return CzechLessIgnoringCase(text(), other.text());
 }
 
 MediumNameDelegate::MediumNameDelegate(Commit commit, std::function<void(bool)> editing, QObject* parent)

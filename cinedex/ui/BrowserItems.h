@@ -25,7 +25,7 @@ inline QVariant RecordVariant(const TDtNode* node) { return QVariant::fromValue(
 // name rules count them.
 QString TrimBlanks(const QString& s);
 
-// Tree nodes sort by the locale's string order, as the platform sorts them.
+// Tree nodes sort in Czech order, upper and lower case apart.
 class MediumItem : public QTreeWidgetItem {
  public:
   using QTreeWidgetItem::QTreeWidgetItem;
@@ -38,7 +38,7 @@ void SetMediumIcons(QTreeWidgetItem* item, const std::string& type);
 // A tree node for `medium` showing `text`, with its type's icons, renamable.
 MediumItem* NewMediumItem(TDtNode* medium, const QString& text);
 
-// Film items sort by the locale's order without regard to case.
+// Film items sort in Czech order without regard to case.
 class FilmItem : public QListWidgetItem {
  public:
   using QListWidgetItem::QListWidgetItem;

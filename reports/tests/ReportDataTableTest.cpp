@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportDataTable.h"
+#include "QtText.h"
 #include "ReportFixtures.h"
 
 TEST(ReportDataTable, MissingColumnGivesTheDataLayersMessage) {
@@ -57,4 +58,17 @@ TEST(ReportDataTable, SortIsStableAndIgnoresCaseAcrossIndexFields) {
 
   table.SetIndexFieldNames("Unknown");
   EXPECT_THROW(table.Sort(), EReportDataError);
+}
+
+// ctest runs this under C.UTF-8, whose own order would put "Černý rytíř" last.
+TEST(ReportDataTable, SortsInCzechOrder) {
+  EnsureTestApp();
+  const auto cp = [](const char* utf8) { return ToCp1250(QString::fromUtf8(utf8)); };
+  TReportDataTable table;
+  FillTable(table, {"OrgName"}, {{cp("Tichá voda")}, {"chata"}, {cp("Černý rytíř")}, {"hrad"}, {"Cesta"}});
+  table.SetIndexFieldNames("OrgName");
+  table.Sort();
+  std::vector<std::string> order;
+  for (table.First(); !table.Eof(); table.Next()) order.push_back(table.FieldByName("OrgName"));
+  EXPECT_EQ(order, (std::vector<std::string>{"Cesta", cp("Černý rytíř"), "hrad", "chata", cp("Tichá voda")}));
 }
