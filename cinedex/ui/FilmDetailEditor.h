@@ -3,8 +3,11 @@
 // keeps the lookup lists its combos offer, draws the rating as stars, shows
 // the cover and hosts the small web panel.
 
+#include "DownloadedInfo.h"
 #include "FilmDetailLogic.h"
 #include "FilmDetailPart.h"
+#include "FilmRecord.h"
+#include "FilmSites.h"
 
 #include <QImage>
 #include <QPointer>
@@ -25,14 +28,6 @@ class QSpinBox;
 class QTimeEdit;
 class QToolButton;
 class TCheckedComboBox;
-
-// What a download job hands over; a field counts only when its box is ticked.
-struct DownloadedInfo {
-  bool chkTitle1 = false, chkTitle2 = false, chkRezie = false, chkActors = false, chkGenre = false;
-  bool chkYear = false, chkLength = false, chkPicture = false, chkScore = false;
-  QString title1, title2, rezie, actors, genres, year, length, score;
-  QString pictureFile;  // the downloaded picture beside the cover
-};
 
 class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   Q_OBJECT

@@ -7,6 +7,7 @@
 #include "CatalogueRecords.h"
 #include "CheckedComboBox.h"
 #include "DialogService.h"
+#include "FilmPicture.h"
 #include "FitPicture.h"
 #include "QtText.h"
 #include "RatingStrip.h"
@@ -29,12 +30,6 @@
 #include <QTimeEdit>
 
 namespace {
-
-// A guid names a file only when it cannot point outside the picture folder.
-bool SafeFileName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
 
 const QTime kDefaultTime(1, 30, 0);
 
@@ -69,9 +64,10 @@ void TFilmDetailEditor::EnableFilmDetail(bool on) {
 }
 
 QString TFilmDetailEditor::PictureFile() const {
-  const std::string guid = RecordValue(film_, "guid");
-  if (!SafeFileName(guid)) return {};
-  return QString::fromStdString(rootDir_) + QStringLiteral("JPGs/") + FromCp1250(guid) + QStringLiteral(".jpg");
+  // Relative to the folder: the guid is Windows-1250, the folder a local path.
+  const std::optional<std::string> picture = PicturePath("", RecordValue(film_, "guid"));
+  if (!picture) return {};
+  return QString::fromStdString(rootDir_) + FromCp1250(*picture);
 }
 
 void TFilmDetailEditor::ClearCover() {
@@ -294,16 +290,16 @@ void TFilmDetailEditor::btnLoadPictureClick() {
 
 void TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool ratingOnly) {
   if (ratingOnly) {
-    SetRatingText(info.score);
+    SetRatingText(FromCp1250(info.score));
     return;
   }
   if (info.chkTitle1) {
-    edTitle->setText(info.title1);
+    edTitle->setText(FromCp1250(info.title1));
     edTitleExit();
   }
-  if (info.chkTitle2) edAltrTitle1->setText(info.title2);
-  if (info.chkRezie && !info.rezie.trimmed().isEmpty()) {
-    const QString name = info.rezie.trimmed();
+  if (info.chkTitle2) edAltrTitle1->setText(FromCp1250(info.title2));
+  if (info.chkRezie && !FromCp1250(info.rezie).trimmed().isEmpty()) {
+    const QString name = FromCp1250(info.rezie).trimmed();
     QStringList entries = Entries(cmbRezie);
     if (FindEntryIgnoringCase(entries, name) < 0) {
       InsertSorted(entries, name);
@@ -314,34 +310,35 @@ void TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool rat
   }
   if (info.chkActors) {
     cmbHlActors->CheckAll(false);
-    for (const QString& actor : info.actors.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& actor : FromCp1250(info.actors).split(QLatin1Char(','), Qt::SkipEmptyParts))
       if (!actor.trimmed().isEmpty()) cmbHlActors->SetChecked(cmbHlActors->AddItem(actor.trimmed()), true);
   }
   if (info.chkGenre) {
     cmbGenre->CheckAll(false);
-    for (const QString& genre : info.genres.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& genre : FromCp1250(info.genres).split(QLatin1Char(','), Qt::SkipEmptyParts))
       AddTickedEntry(cmbGenre, genre, true);
   }
-  if (info.chkYear) edYear->setText(info.year);
+  if (info.chkYear) edYear->setText(FromCp1250(info.year));
   if (info.chkLength) {
-    const QTime time = ParseFilmTime(info.length);
+    const QTime time = ParseFilmTime(FromCp1250(info.length));
     if (time.isValid()) dtpTime->setTime(time);
   }
-  if (!info.pictureFile.isEmpty() && QFileInfo::exists(info.pictureFile)) {
-    const QFileInfo downloaded(info.pictureFile);
+  const QString pictureFile = QFile::decodeName(QByteArray::fromStdString(info.pictureFile));
+  if (!pictureFile.isEmpty() && QFileInfo::exists(pictureFile)) {
+    const QFileInfo downloaded(pictureFile);
     if (info.chkPicture) {
       // "x.bak.jpg" -> "x.jpg": the first dot ends the base name.
       const QString cover = downloaded.absolutePath() + QLatin1Char('/') + downloaded.baseName() + QStringLiteral(".jpg");
       if (cover != downloaded.absoluteFilePath()) {
         QFile::remove(cover);
-        QFile::rename(info.pictureFile, cover);
+        QFile::rename(pictureFile, cover);
       }
       ShowCover();
     } else {
-      QFile::remove(info.pictureFile);
+      QFile::remove(pictureFile);
     }
   }
-  if (info.chkScore) SetRatingText(info.score);
+  if (info.chkScore) SetRatingText(FromCp1250(info.score));
   for (QComboBox* c : LanguageCombos()) {
     const std::string path = "Options\\DefComboLang\\" + c->objectName().toStdString();
     const QString def = FromCp1250(XmlReadPathStr(store_.Root(), path, "", false));

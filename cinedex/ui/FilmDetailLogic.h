@@ -1,37 +1,11 @@
 #pragma once
-// The detail editor's rules that need no window: the film record binding, the
-// rating and year texts, the lit star columns, the source chosen from a URL,
-// the lookup-list texts and the tick-list text.
+// The detail editor's rules that need no window: the rating and time texts,
+// the lit star columns, the lookup-list texts and the tick-list text. The film
+// record itself is core's (FilmRecord.h), the film sites are web's (FilmSites.h).
 
 #include <QString>
 #include <QStringList>
 #include <QTime>
-#include <string>
-#include <string_view>
-
-struct TDtNode;
-class TDtStorage;
-
-// ---- film record binding (Windows-1250 bytes, exactly as stored)
-
-struct FilmValues {
-  std::string name, altrTitle1, altrTitle2, altrTitle3, desc;
-  std::string lang1, lang2, lang3, lang4, orglang, sublang, rezie;
-  std::string genre, hlActors;  // entries joined by ","
-  std::string cas = "1:30:00";
-  std::string ratio = "  ,  %";
-  std::string year, urlCsfd;
-  int num = 1;     // the film's own count on a DVD, else its medium's
-  int source = 0;  // 0 CSFD, 1 IMDB, 2 FDB
-  std::string aboutText;
-};
-
-// A DVD film keeps its own disc count; films of other media share the medium's.
-bool FilmKeepsOwnDiscCount(const TDtNode* film);
-FilmValues ReadFilmValues(const TDtNode* film);
-// Writes every value in the record's first-write order; num goes to the film
-// or to its medium. AboutText is left to the about-text window.
-void WriteFilmValues(TDtStorage& store, TDtNode* film, const FilmValues& values);
 
 // ---- masked texts
 
@@ -49,21 +23,6 @@ QString NormalizeRatingText(const QString& text);
 // the first five characters are the number, and width·p/100 is rounded half
 // to even, kept within 0..width.
 int LitStarColumns(const QString& ratingText, int width);
-
-// ---- web source
-
-struct SiteHosts {
-  std::string imdb = "www.imdb.com";
-  std::string csfd = "www.csfd.cz";
-  std::string fdb = "www.fdb.cz";
-};
-// The domain of a host: without a leading "www.".
-std::string SiteDomain(std::string_view host);
-// The source for a URL, compared in capitals: IMDB (1), then CSFD (0), then
-// FDB (2); the last match wins; `current` when none matches.
-int SourceFromUrl(std::string_view url, const SiteHosts& hosts, int current);
-// Only an http or https address may be handed to the desktop.
-bool IsWebAddress(const QString& text);
 
 // ---- lookup lists
 

@@ -94,13 +94,7 @@ void TFilmDetailEditor::LoadLookupLists(TDtStorage& store) {
     else
       for (QComboBox* c : CombosWithTag(list.tag)) SetEntries(c, entries);
   }
-  if (const TDtNode* sites = XmlSectionPath(store.Root(), "Options\\Sites", false)) {
-    SiteHosts hosts;
-    hosts.imdb = RecordValue(sites, "imdb", hosts.imdb);
-    hosts.csfd = RecordValue(sites, "csfd", hosts.csfd);
-    hosts.fdb = RecordValue(sites, "fdb", hosts.fdb);
-    SetSiteHosts(hosts);
-  }
+  SetSiteHosts(ReadSiteHosts(store));
 }
 
 void TFilmDetailEditor::SaveLookupLists(TDtStorage& store) {
@@ -257,7 +251,7 @@ void TFilmDetailEditor::edURLExit() {
 
 void TFilmDetailEditor::edURLDblClick() {
   // The text may come from a web page: it is opened as an address, never run.
-  if (IsWebAddress(edURL->text())) QDesktopServices::openUrl(QUrl(edURL->text().trimmed()));
+  if (IsWebAddress(ToCp1250(edURL->text()))) QDesktopServices::openUrl(QUrl(edURL->text().trimmed()));
 }
 
 bool TFilmDetailEditor::LookupKey(QComboBox* combo, QKeyEvent* key) {

@@ -161,15 +161,15 @@ TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
   DownloadedInfo info;
   info.chkTitle1 = info.chkRezie = info.chkActors = info.chkGenre = info.chkYear = info.chkLength = true;
   info.chkPicture = info.chkScore = true;
-  info.title1 = QStringLiteral("Stažený");
-  info.title2 = QStringLiteral("ignored: not ticked");
-  info.rezie = QStringLiteral("Nový Režisér");
-  info.actors = QStringLiteral("Herec 3,Herečka 9");
-  info.genres = QStringLiteral("Western, Drama");
-  info.year = QStringLiteral("1968");
-  info.length = QStringLiteral("2:41:00");
-  info.score = QStringLiteral("91,20%");
-  info.pictureFile = review;
+  info.title1 = ToCp1250(QStringLiteral("Stažený"));
+  info.title2 = "ignored: not ticked";
+  info.rezie = ToCp1250(QStringLiteral("Nový Režisér"));
+  info.actors = ToCp1250(QStringLiteral("Herec 3,Herečka 9"));
+  info.genres = "Western, Drama";
+  info.year = "1968";
+  info.length = "2:41:00";
+  info.score = "91,20%";
+  info.pictureFile = QFile::encodeName(review).toStdString();
   editor->ApplyDownloadedInfo(info, false);
 
   EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Stažený"));
@@ -193,8 +193,8 @@ TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
   // Rating only: nothing but the rating changes; an unticked picture is deleted.
   ASSERT_TRUE(cover.save(review, "JPG"));
   DownloadedInfo rating;
-  rating.score = QStringLiteral("33,00%");
-  rating.pictureFile = review;
+  rating.score = "33,00%";
+  rating.pictureFile = QFile::encodeName(review).toStdString();
   editor->ApplyDownloadedInfo(rating, true);
   EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("33,00%"));
   EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Stažený"));
@@ -226,8 +226,9 @@ TEST_F(FilmDetailEditorTest, CoverPictureByGuid) {
   EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Film B"));
   EXPECT_TRUE(editor->imFilmCover->pixmap().isNull());
 
-  // A guid that would name a file outside JPGs names none.
-  for (const char* guid : {"../{A}", "..", "sub/{A}", "x\\y", ""}) {
+  // A guid that would name a file outside JPGs, or cut its name short, names none.
+  for (const std::string& guid : {std::string("../{A}"), std::string(".."), std::string("sub/{A}"),
+                                  std::string("x\\y"), std::string(), std::string("{A}\0x", 5)}) {
     store.SetValue(filmC, "guid", guid);
     editor->LoadFilmDetail(filmC);
     EXPECT_TRUE(editor->PictureFile().isEmpty()) << guid;
