@@ -1,6 +1,5 @@
 #include "Qv_ReportPainter.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -8,7 +7,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "DialogService.h"
 #include "ReportDataTable.h"
 #include "ReportPaintRun.h"
 #include "ReportPicture.h"
@@ -42,31 +40,27 @@ void TReportPainter::AfterLoad() {
   Pages.assign(PageCount, QPicture());
 }
 
-bool TReportPainter::LoadTemplate(const QString& path) {
+TTemplateLoad TReportPainter::LoadTemplate(const QString& path) {
   store_->Clear();
   if (store_->LoadFromFile(QFile::encodeName(path).toStdString())) {
     TemplateFile = path;
     AfterLoad();
-    return true;
+    return {};
   }
   const QString tail = QFileInfo::exists(path) ? QStringLiteral(" je poškozena !")
                                                : QStringLiteral(" neexistuje !");
-  ShowMessage(QApplication::activeWindow(), DlgKind::Error,
-              QStringLiteral("Šablona \"") + path + u'"' + tail);
-  return false;
+  return {QStringLiteral("Šablona \"") + path + u'"' + tail};
 }
 
-bool TReportPainter::LoadTemplateText(const std::string& xml) {
+TTemplateLoad TReportPainter::LoadTemplateText(const std::string& xml) {
   store_->Clear();
   TemplateFile.clear();
   if (store_->ParseBuffer(xml)) {
     AfterLoad();
-    return true;
+    return {};
   }
   templatePages_.clear();
-  ShowMessage(QApplication::activeWindow(), DlgKind::Error,
-              QStringLiteral("Šablonu se nepodařilo načíst !"));
-  return false;
+  return {QStringLiteral("Šablonu se nepodařilo načíst !")};
 }
 
 QSize TReportPainter::PageSizePixels() const {

@@ -18,6 +18,13 @@ class QPrinter;
 class TDtStorage;
 class TReportDataTable;
 
+// What loading a template came to: true when it loaded, else the message
+// for the user, which the caller shows (title "Chyba", error icon).
+struct [[nodiscard]] TTemplateLoad {
+  QString message;
+  explicit operator bool() const { return message.isEmpty(); }
+};
+
 class TReportPainter {
  public:
   // Sets the job title and, unless printerIndex is -1, selects that printer
@@ -27,11 +34,10 @@ class TReportPainter {
   TReportPainter(const TReportPainter&) = delete;
   TReportPainter& operator=(const TReportPainter&) = delete;
 
-  // On failure shows "Šablona "path" je poškozena !" (or "... neexistuje !")
-  // and returns false.
-  bool LoadTemplate(const QString& path);
-  // On failure shows "Šablonu se nepodařilo načíst !" and returns false.
-  bool LoadTemplateText(const std::string& xml);
+  // Fails with "Šablona "path" je poškozena !" (or "... neexistuje !").
+  TTemplateLoad LoadTemplate(const QString& path);
+  // Fails with "Šablonu se nepodařilo načíst !".
+  TTemplateLoad LoadTemplateText(const std::string& xml);
   // Not owned; nullptr detaches.
   void SetDataSource(TReportDataTable* table) { table_ = table; }
   TReportDataTable* DataSource() const { return table_; }

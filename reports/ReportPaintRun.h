@@ -1,17 +1,23 @@
 #pragma once
 // One paint of a report template over the rows of a data table: lays the
-// template pages out into page pictures of W x H device pixels.
+// template pages out into page pictures of W x H device pixels. Drawing a
+// single element is TElementPainter's job; this class decides where and on
+// which page.
 
 #include <QPicture>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "ReportElementPainter.h"
 #include "ReportElementState.h"
 #include "ReportTemplate.h"
 
+class QPaintDevice;
 class QPainter;
 class TReportDataTable;
 
@@ -19,6 +25,29 @@ struct TPaintTarget {
   QSize pageSize;         // W x H device pixels
   int dpiY = 300;         // font resolution
   QString templateFile;   // pictures are also looked up beside it
+};
+
+// A body element within the row being painted.
+struct TRowElement {
+  bool painted = false;
+  // Memo text carried to the next page of this row (bound or not, named or not).
+  std::optional<std::string> carried;
+};
+
+// What painting a row changes. A measuring pass takes a copy and puts it back.
+struct TRowState {
+  int lastBottom = 0;  // bottom of the last label, memo or line
+  int groupTop = 0;
+  int currentGroup = 0;
+  bool rowFits = true;
+  bool continuationPending = false;
+  // Something was painted in this pass.
+  bool progress = false;
+  // The deepest bottom of the fixed-size elements (edits, labels, lines,
+  // bevels) painted in this pass.
+  int fixedBottom = 0;
+  // Body elements by their place in top order.
+  std::vector<TRowElement> elements;
 };
 
 class TReportPaintRun {
@@ -35,24 +64,20 @@ class TReportPaintRun {
   void Run(int pageNumber, std::vector<QPicture>& pages, int& pageCount);
 
  private:
-  struct Box {
-    int left, top, right, bottom;
-  };
   void PaintTemplatePage(int p);
+  void PaintBodyRows(const std::vector<const TReportElement*>& sorted);
+  void StartCanvas(QPaintDevice* device);
   void StartPicture(int index);
   void ClosePicture();
   void StartContinuationPage();
+  void EnterPart(const TTemplatePart& part);
   void PaintElement(const TReportElement& element, int identity);
-  Box ElementBox(const TReportElement& element) const;
-  void ApplyGroup(const TReportElement& element, Box& box);
-  QFont ElementFont(const TReportElement& element) const;
-  void ApplyFont(const TReportElement& element);
-  void PaintEdit(const TReportElement& element, Box box, int identity);
-  void PaintLabel(const TReportElement& element, Box box, int identity);
-  void PaintMemo(const TReportElement& element, Box box, int identity);
-  void PaintLine(const TReportElement& element, Box box, int identity);
-  void PaintBevel(const TReportElement& element, Box box, int identity);
-  void SetLinePen(const TReportElement& element);
+  void ApplyGroup(const TReportElement& element, TElementBox& box);
+  void PaintEdit(const TReportElement& element, TElementBox box, int identity);
+  void PaintLabel(const TReportElement& element, TElementBox box, int identity);
+  void PaintMemo(const TReportElement& element, TElementBox box, int identity);
+  void PaintLine(const TReportElement& element, TElementBox box, int identity);
+  void PaintBevel(const TReportElement& element, TElementBox box, int identity);
   void MarkPainted(const TReportElement& element, int identity);
   bool PaintedInRow(const TReportElement& element, int identity) const;
   int Limit() const;
@@ -62,6 +87,7 @@ class TReportPaintRun {
   TElementStates& states_;
   TReportDataTable* table_;
   TPaintTarget target_;
+  TElementPage elementPage_;
   int W_ = 0, H_ = 0;
   // Where a row is painted to measure it (see RowCrossesMargin).
   std::unique_ptr<QPaintDevice> measureDevice_;
@@ -69,6 +95,7 @@ class TReportPaintRun {
   std::vector<QPicture>* pages_ = nullptr;
   int* pageCount_ = nullptr;
   std::unique_ptr<QPainter> canvas_;
+  std::unique_ptr<TElementPainter> elements_;
   int pictureIndex_ = -1;
 
   // State of the template page being painted.
@@ -76,24 +103,10 @@ class TReportPaintRun {
   int continuations_ = 0;
   const TTemplatePage* page_ = nullptr;
   int topIndent_ = 34, bottomIndent_ = 976;
-  double origin_ = 0;
-  double partDeviceHeight_ = 0;
-  int partWidth_ = 705, partHeight_ = 250;
-  int lastBottom_ = 0;
-  int groupTop_ = 0;
-  int currentGroup_ = 0;
+  TPartPlacement part_;
   bool pageBreak_ = false;
-  bool rowFits_ = true;
-  bool continuationPending_ = false;
-  bool progress_ = false;
-  // Rows finished on the current page; the deepest bottom of the fixed-size
-  // elements (edits, labels, lines, bevels) painted in the current pass.
+  // Rows finished on the current page.
   int rowsOnPage_ = 0;
-  int fixedBottom_ = 0;
   bool measuring_ = false;
-  // Body elements by identity: painted in this row, and memo text carried to
-  // the next page of this row (bound or not, named or not).
-  std::vector<char> paintedInRow_;
-  std::vector<std::string> carried_;
-  std::vector<char> hasCarry_;
+  TRowState row_;
 };

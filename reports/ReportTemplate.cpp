@@ -24,3 +24,7 @@ const char* ElementClassName(TElementClass cls) {
 }
 
 int TReportElement::GroupNumber() const { return ParseTemplateInt(group, 0); }
+
+bool BevelEdgeDrawn(const std::string& lines, TBevelEdge edge) {
+  return lines.size() == 4 && lines[static_cast<size_t>(edge)] == '2';
+}

@@ -15,8 +15,29 @@ enum class TElementClass { Edit, Label, Memo, Line, Bevel, Unknown };
 TElementClass ElementClassFromName(const std::string& className);
 const char* ElementClassName(TElementClass cls);
 
-// Line directions.
-enum { sHorizont = 0, sVertical = 1, sDiagon1 = 2, sDiagon2 = 3 };
+// Line directions: through the middle across, through the middle down, and
+// the two diagonals.
+enum TDir : int { sHorizont = 0, sVertical = 1, sDiagon1 = 2, sDiagon2 = 3 };
+
+// Text alignment of labels and memos; justified takes effect when printing.
+enum class TTextAlign : int { Left = 0, Right = 1, Centre = 2, Justified = 3 };
+
+// Pen style codes of lines and bevels.
+enum TLineStyle : int {
+  psSolid = 0,
+  psDash = 1,
+  psDot = 2,
+  psDashDot = 3,
+  psDashDotDot = 4,
+  psClear = 5,
+  psInsideFrame = 6
+};
+
+// The edges of a bevel box, in the order of the characters of Lines.
+enum class TBevelEdge : int { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+// Whether Lines draws that edge: "2" draws it, and a value that is not
+// exactly four characters long draws none.
+bool BevelEdgeDrawn(const std::string& lines, TBevelEdge edge);
 
 struct TReportElement {
   TElementClass cls = TElementClass::Unknown;
@@ -31,12 +52,13 @@ struct TReportElement {
   std::string group = "0";
   bool autosize = true;
   bool wordWrap = false;
-  int align = 0;  // 0 left, 1 right, 2 centre, 3 justified
+  // Read and written as the number in the file, also one out of range.
+  TTextAlign align = TTextAlign::Left;
   // Lines and bevels.
   double lineWidth = 0.01;  // fraction of the part width
   int32_t lineColor = clBlack;
-  int lineStyle = 0;
-  int direction = sHorizont;
+  TLineStyle lineStyle = psSolid;
+  TDir direction = sHorizont;
   std::string pictPath;
   std::string lines = "2222";
   // Absent: the page default applies.

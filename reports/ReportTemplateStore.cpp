@@ -88,14 +88,14 @@ void WriteElement(TDtStorage& store, TDtNode* part, const TReportElement& e, con
       Set(store, record, "Group", e.group);
       Set(store, record, "Caption", e.text);
       Set(store, record, "Autosize", e.autosize ? "1" : "0");
-      SetInt(store, record, "Align", e.align);
+      SetInt(store, record, "Align", static_cast<int>(e.align));
       WriteFont(store, record, e, def);
       break;
     case TElementClass::Memo:
       Set(store, record, "Text", e.text);
       Set(store, record, "WordWrap", e.wordWrap ? "1" : "0");
       Set(store, record, "Group", e.group);
-      SetInt(store, record, "Align", e.align);
+      SetInt(store, record, "Align", static_cast<int>(e.align));
       WriteFont(store, record, e, def);
       break;
     case TElementClass::Unknown:
@@ -147,11 +147,11 @@ TReportElement ReadElement(const TDtNode* r) {
   e.group = XmlReadStr(r, "Group", "0");
   e.autosize = ReadBool(r, "Autosize", true);
   e.wordWrap = ReadBool(r, "WordWrap", false);
-  e.align = XmlReadInt(r, "Align", 0);
+  e.align = static_cast<TTextAlign>(XmlReadInt(r, "Align", 0));
   e.lineWidth = ReadFraction(r, "LineWidth", 0.01);
   e.lineColor = XmlReadInt(r, "LineColor", clBlack);
-  e.lineStyle = XmlReadInt(r, "LineStyle", 0);
-  e.direction = XmlReadInt(r, "Direction", sHorizont);
+  e.lineStyle = static_cast<TLineStyle>(XmlReadInt(r, "LineStyle", psSolid));
+  e.direction = static_cast<TDir>(XmlReadInt(r, "Direction", sHorizont));
   e.pictPath = XmlReadStr(r, "PictPath", "");
   e.lines = XmlReadStr(r, "Lines", "2222");
   if (const TDtNode* n = FindChild(r, "FontName")) e.fontName = n->ValueStr();

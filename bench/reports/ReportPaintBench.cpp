@@ -43,8 +43,8 @@ void BM_PaintFilmList(benchmark::State& state) {
   size_t heap = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!painter.LoadTemplate(path)) {
-      state.SkipWithError("template not found");
+    if (const TTemplateLoad load = painter.LoadTemplate(path); !load) {
+      state.SkipWithError(load.message.toStdString().c_str());
       return;
     }
     const size_t before = HeapInUse();

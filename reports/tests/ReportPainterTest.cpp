@@ -302,7 +302,7 @@ TEST(ReportPainter, MissingColumnStopsPainting) {
   }
 }
 
-TEST(ReportPainter, LoadFailuresTellTheUser) {
+TEST(ReportPainter, LoadFailuresReturnTheirMessageAndShowNothing) {
   EnsureTestApp();
   QTemporaryDir dir;
   const QString broken = dir.filePath("Broken.ret");
@@ -314,14 +314,20 @@ TEST(ReportPainter, LoadFailuresTellTheUser) {
   const QString missing = dir.filePath("Missing.ret");
   ScriptedDialogs dialogs;
   auto painter = MakePainter();
-  EXPECT_FALSE(painter->LoadTemplate(broken));
-  EXPECT_FALSE(painter->LoadTemplate(missing));
-  EXPECT_FALSE(painter->LoadTemplateText("no xml"));
-  ASSERT_EQ(dialogs.messages().size(), 3u);
-  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Šablona \"%1\" je poškozena !").arg(broken));
-  EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Šablona \"%1\" neexistuje !").arg(missing));
-  EXPECT_EQ(dialogs.messages()[2].text, QStringLiteral("Šablonu se nepodařilo načíst !"));
-  for (const auto& m : dialogs.messages()) EXPECT_EQ(m.kind, DlgKind::Error);
+  const TTemplateLoad fromBroken = painter->LoadTemplate(broken);
+  const TTemplateLoad fromMissing = painter->LoadTemplate(missing);
+  const TTemplateLoad fromText = painter->LoadTemplateText("no xml");
+  EXPECT_FALSE(fromBroken);
+  EXPECT_FALSE(fromMissing);
+  EXPECT_FALSE(fromText);
+  EXPECT_EQ(fromBroken.message, QStringLiteral("Šablona \"%1\" je poškozena !").arg(broken));
+  EXPECT_EQ(fromMissing.message, QStringLiteral("Šablona \"%1\" neexistuje !").arg(missing));
+  EXPECT_EQ(fromText.message, QStringLiteral("Šablonu se nepodařilo načíst !"));
+  // The designer and the command line show the message their own way.
+  EXPECT_TRUE(dialogs.messages().empty());
+  const TTemplateLoad loaded = painter->LoadTemplateText("<root/>");
+  EXPECT_TRUE(loaded);
+  EXPECT_TRUE(loaded.message.isEmpty());
 }
 
 TEST(ReportPainter, ElementStatesFollowTheirRules) {
@@ -364,15 +370,15 @@ TEST(ReportPainter, MemoTallerThanItsBoxButAboveTheMarginStaysOnItsPage) {
 
 TEST(ReportPainter, LinesFollowTheirDirectionAndStyle) {
   const struct {
-    int direction;
-    int style;
+    TDir direction;
+    TLineStyle style;
     QLineF line;
     qreal width;
   } cases[] = {
-      {sHorizont, 0, {248, 1087, 1303, 1087}, 25},
-      {sVertical, 0, {776, 1052, 776, 1122}, 25},  // 527.5 to the even 528
-      {sDiagon1, 2, {248, 1052, 1303, 1122}, 1},
-      {sDiagon2, 6, {1303, 1052, 248, 1122}, 1},
+      {sHorizont, psSolid, {248, 1087, 1303, 1087}, 25},
+      {sVertical, psSolid, {776, 1052, 776, 1122}, 25},  // 527.5 to the even 528
+      {sDiagon1, psDot, {248, 1052, 1303, 1122}, 1},
+      {sDiagon2, psInsideFrame, {1303, 1052, 248, 1122}, 1},
   };
   for (const auto& c : cases) {
     TReportElement line = HLine(0.1);
@@ -413,7 +419,7 @@ TEST(ReportPainter, ARowEndingAt99PercentStartsANewPage) {
 
 TEST(ReportPainter, AGroupAfterAJustifiedMemoStartsBelowItsLastLine) {
   TReportElement memo = Memo(0, "Alpha beta\r\nGamma delta\r\nEpsilon");
-  memo.align = 3;
+  memo.align = TTextAlign::Justified;
   auto painter = PainterWith({MakePage({}, {memo, HLine(0.5, 20, "2")}, {})});
   ASSERT_TRUE(painter);
   painter->Paint(false);

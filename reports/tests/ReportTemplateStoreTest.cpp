@@ -42,16 +42,16 @@ TEST(ReportTemplateStore, EveryClassRoundTripsWithItsValues) {
   edit.fontSize = 12;
   TReportElement label = MakeElement(TElementClass::Label, 0.5, 0.1, 200, 20, "Titulek", "OrgName");
   label.group = "2";
-  label.align = 3;
+  label.align = TTextAlign::Justified;
   label.fontStyle = fsBold | fsItalic | fsStrikeOut;
   label.fontColor = 0x0000FF;
   TReportElement memo = MakeElement(TElementClass::Memo, 0.1, 0.5, 400, 60, "Radek 1\r\nRadek 2\r\n");
   memo.wordWrap = true;
-  memo.align = 2;
+  memo.align = TTextAlign::Centre;
   TReportElement line = MakeElement(TElementClass::Line, 0, 0.9, 705, 4);
   line.direction = sDiagon2;
   line.lineWidth = 0.002;
-  line.lineStyle = 2;
+  line.lineStyle = psDot;
   line.lineColor = 0x00FF00;
   TReportElement bevel = MakeElement(TElementClass::Bevel, 0.7, 0.2, 100, 140, {}, "Picture");
   bevel.pictPath = "cover.jpg";
@@ -86,7 +86,7 @@ TEST(ReportTemplateStore, EveryClassRoundTripsWithItsValues) {
   const TReportElement& l = back.body.elements[0];
   EXPECT_EQ(l.name, "OrgName");
   EXPECT_EQ(l.group, "2");
-  EXPECT_EQ(l.align, 3);
+  EXPECT_EQ(l.align, TTextAlign::Justified);
   EXPECT_EQ(l.fontStyle, fsBold | fsItalic | fsStrikeOut);
   EXPECT_EQ(l.fontColor, 0x0000FF);
   EXPECT_FALSE(l.autosize);
@@ -94,12 +94,12 @@ TEST(ReportTemplateStore, EveryClassRoundTripsWithItsValues) {
   const TReportElement& m = back.body.elements[1];
   EXPECT_EQ(m.text, "Radek 1\r\nRadek 2\r\n");
   EXPECT_TRUE(m.wordWrap);
-  EXPECT_EQ(m.align, 2);
+  EXPECT_EQ(m.align, TTextAlign::Centre);
 
   const TReportElement& ln = back.body.elements[2];
   EXPECT_EQ(ln.direction, sDiagon2);
   EXPECT_DOUBLE_EQ(ln.lineWidth, 0.002);
-  EXPECT_EQ(ln.lineStyle, 2);
+  EXPECT_EQ(ln.lineStyle, psDot);
   EXPECT_EQ(ln.lineColor, 0x00FF00);
 
   const TReportElement& b = back.bottom.elements[0];
