@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "FetchAddress.h"
 #include "FileReplace.h"
 #include "TextFields.h"
 #include "UrlParts.h"
@@ -38,23 +39,6 @@ struct TCurlDeleter {
 };
 using TCurlHandle = std::unique_ptr<CURL, TCurlDeleter>;
 using TCurlHeaders = std::unique_ptr<curl_slist, TCurlDeleter>;
-
-// WinInet escaped these itself; libcurl refuses a URL that holds them raw.
-std::string EscapeUnsafeBytes(std::string_view text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte >= 0x7F) {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 // State of one transfer, shared with libcurl's callbacks.
 struct TTransfer {
@@ -211,20 +195,11 @@ TOutcome PlaceFile(TTransfer& t) {
   return {true, 200, {}};
 }
 
-struct TFetchOptions {
-  bool noCache;
-  const TClientCertificate* clientCertificate;
-  bool allowRedirect;
-  const std::vector<std::string>* cookies;
-  const TCredentials* credentials;
-  const TFetchLimits& limits;
-};
-
 // Everything libcurl points into lives as long as the handle; the handle is
 // declared last so it is cleaned up first.
 struct TRequest {
   char errorBuffer[CURL_ERROR_SIZE] = "";
-  std::string target;
+  TCurlUrl address;
   std::string cookieText;
   TCurlHeaders headers;
   TCurlHandle curl;
@@ -238,15 +213,13 @@ bool AddHeaderLine(TRequest& r, const char* line) {
   return true;
 }
 
-CURLcode Configure(TRequest& r, TTransfer& t, const TUrlParts& parts, bool secure, const TFetchOptions& o) {
+CURLcode Configure(TRequest& r, TTransfer& t, bool secure, const TFetchRequest& o) {
   CURL* c = r.curl.get();
   CURLcode set = CURLE_OK;
   const auto option = [&](CURLoption what, auto value) {
     if (set == CURLE_OK) set = curl_easy_setopt(c, what, value);
   };
-  r.target = std::string(secure ? "https://" : "http://") + parts.Host + ":" + std::to_string(parts.Port) +
-             EscapeUnsafeBytes(parts.Path + parts.Extra);
-  option(CURLOPT_URL, r.target.c_str());
+  option(CURLOPT_CURLU, r.address.get());
   option(CURLOPT_ERRORBUFFER, r.errorBuffer);
   option(CURLOPT_NOSIGNAL, 1L);
   option(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -254,32 +227,30 @@ CURLcode Configure(TRequest& r, TTransfer& t, const TUrlParts& parts, bool secur
   option(CURLOPT_USERAGENT, kFetchAgent.data());
   option(CURLOPT_HTTPHEADER, r.headers.get());
   option(CURLOPT_BUFFERSIZE, static_cast<long>(kBlockSize));
-  option(CURLOPT_FOLLOWLOCATION, o.allowRedirect ? 1L : 0L);
-  if (o.allowRedirect) {
+  option(CURLOPT_FOLLOWLOCATION, o.AllowRedirect ? 1L : 0L);
+  if (o.AllowRedirect) {
     option(CURLOPT_MAXREDIRS, kMaxRedirects);
     option(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     option(CURLOPT_COOKIEFILE, "");  // cookies set along a redirect chain go with it, and no further
   }
-  if (o.cookies) {
-    for (const std::string& cookie : *o.cookies) r.cookieText += (r.cookieText.empty() ? "" : ";") + cookie;
-    if (!r.cookieText.empty()) option(CURLOPT_COOKIE, r.cookieText.c_str());
-  }
-  if (o.credentials && !o.credentials->UserName.empty() && !o.credentials->Password.empty()) {
+  for (const std::string& cookie : o.Cookies) r.cookieText += (r.cookieText.empty() ? "" : ";") + cookie;
+  if (!r.cookieText.empty()) option(CURLOPT_COOKIE, r.cookieText.c_str());
+  if (!o.Credentials.UserName.empty() && !o.Credentials.Password.empty()) {
     option(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-    option(CURLOPT_USERNAME, o.credentials->UserName.c_str());
-    option(CURLOPT_PASSWORD, o.credentials->Password.c_str());
+    option(CURLOPT_USERNAME, o.Credentials.UserName.c_str());
+    option(CURLOPT_PASSWORD, o.Credentials.Password.c_str());
   }
   option(CURLOPT_SSL_VERIFYPEER, 1L);
   option(CURLOPT_SSL_VERIFYHOST, 2L);
-  if (secure && o.clientCertificate) {
-    const TClientCertificate& cert = *o.clientCertificate;
+  if (secure && o.ClientCertificate) {
+    const TClientCertificate& cert = *o.ClientCertificate;
     option(CURLOPT_SSLCERT, cert.CertificateFile.c_str());
     if (!cert.KeyFile.empty()) option(CURLOPT_SSLKEY, cert.KeyFile.c_str());
     if (!cert.KeyPassword.empty()) option(CURLOPT_KEYPASSWD, cert.KeyPassword.c_str());
   }
-  option(CURLOPT_CONNECTTIMEOUT, o.limits.ConnectTimeoutSeconds);
-  option(CURLOPT_LOW_SPEED_TIME, o.limits.LowSpeedSeconds);
-  option(CURLOPT_LOW_SPEED_LIMIT, o.limits.LowSpeedBytesPerSecond);
+  option(CURLOPT_CONNECTTIMEOUT, o.Limits.ConnectTimeoutSeconds);
+  option(CURLOPT_LOW_SPEED_TIME, o.Limits.LowSpeedSeconds);
+  option(CURLOPT_LOW_SPEED_LIMIT, o.Limits.LowSpeedBytesPerSecond);
   option(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   option(CURLOPT_HEADERFUNCTION, Guarded<TakeHeaderLine>);
   option(CURLOPT_HEADERDATA, &t);
@@ -327,43 +298,40 @@ TOutcome Conclude(TRequest& r, TTransfer& t, CURLcode result) {
   return PlaceFile(t);
 }
 
-TOutcome RunTransfer(const std::string& url, TTransfer& t, const TFetchOptions& options) {
+TOutcome RunTransfer(const TFetchRequest& request, TTransfer& t) {
   TUrlParts parts;
-  if (!ParseUrl(url, parts)) return Failure(0, "The address \"" + url + "\" names no host.");
-  if (parts.Port == 0) {
-    return Failure(-WEB_ERROR_CANNOT_CONNECT, WebErrorText(WEB_ERROR_CANNOT_CONNECT) + " (no port to connect to)");
-  }
+  if (!ParseUrl(request.Url, parts)) return Failure(0, "The address \"" + request.Url + "\" names no host.");
+  TFetchAddress address = MakeFetchAddress(request.Url);
+  if (!address.Url) return Failure(-address.Error, address.ErrorText);
   InitCurlOnce();
-  TRequest request;
-  request.curl.reset(curl_easy_init());
-  if (!request.curl) return Failure(0, "The HTTP client cannot open a session.");
-  t.curl = request.curl.get();
+  TRequest r;
+  r.address = std::move(address.Url);
+  r.curl.reset(curl_easy_init());
+  if (!r.curl) return Failure(0, "The HTTP client cannot open a session.");
+  t.curl = r.curl.get();
 
-  bool built = AddHeaderLine(request, kAcceptTypes);
-  if (options.noCache) {
+  bool built = AddHeaderLine(r, kAcceptTypes);
+  if (request.NoCache) {
     // Ask every cache on the way for a fresh copy.
-    built = built && AddHeaderLine(request, "Cache-Control: no-cache") && AddHeaderLine(request, "Pragma: no-cache");
+    built = built && AddHeaderLine(r, "Cache-Control: no-cache") && AddHeaderLine(r, "Pragma: no-cache");
   }
   if (!built) return Failure(-4, WebErrorText(WEB_ERROR_OUT_OF_MEMORY));
 
-  const bool secure = EqualsIgnoreCase(std::string_view(parts.Scheme).substr(0, 5), "https");
-  if (const CURLcode set = Configure(request, t, parts, secure, options); set != CURLE_OK) {
+  if (const CURLcode set = Configure(r, t, address.Secure, request); set != CURLE_OK) {
     return Failure(-4, WebErrorText(WEB_ERROR_INTERNAL) + " (" + curl_easy_strerror(set) + ")");
   }
-  const CURLcode result = curl_easy_perform(request.curl.get());
+  const CURLcode result = curl_easy_perform(r.curl.get());
   if (t.callbackException) std::rethrow_exception(t.callbackException);
-  return Conclude(request, t, result);
+  return Conclude(r, t, result);
 }
 
 }  // namespace
 
-bool FetchUrl(const std::string& url, const std::string& fileName, std::ostream* stream, bool noCache,
-              void* /*parentWindow*/, TDownloadProgress* progress, const TClientCertificate* clientCertificate,
-              bool allowRedirect, const std::vector<std::string>* cookies, const TCredentials* credentials,
-              const TFetchLimits& limits) {
+bool FetchUrl(const TFetchRequest& request) {
+  TDownloadProgress* progress = request.Progress;
   if (progress) {
-    progress->Url = url;
-    progress->FileName = fileName;
+    progress->Url = request.Url;
+    progress->FileName = request.FileName;
     progress->StatusCode = 0;
     progress->ResultCode = 0;
     progress->Cancel = false;
@@ -372,10 +340,9 @@ bool FetchUrl(const std::string& url, const std::string& fileName, std::ostream*
   }
   TTransfer transfer;
   transfer.progress = progress;
-  transfer.stream = stream;
-  transfer.fileName = fileName;
-  const TOutcome outcome =
-      RunTransfer(url, transfer, {noCache, clientCertificate, allowRedirect, cookies, credentials, limits});
+  transfer.stream = request.Stream;
+  transfer.fileName = request.FileName;
+  const TOutcome outcome = RunTransfer(request, transfer);
   if (progress) {
     progress->ResultCode = outcome.resultCode;
     progress->ErrorText = outcome.errorText;
@@ -383,10 +350,24 @@ bool FetchUrl(const std::string& url, const std::string& fileName, std::ostream*
   return outcome.ok;
 }
 
-bool FetchUrlToStream(const std::string& url, std::ostream& stream, bool noCache) {
-  return FetchUrl(url, {}, &stream, noCache, nullptr, nullptr, nullptr, false, nullptr, nullptr);
+bool FetchUrl(const std::string& url, const std::string& fileName, std::ostream* stream, bool noCache,
+              void* /*parentWindow*/, TDownloadProgress* progress, const TClientCertificate* clientCertificate,
+              bool allowRedirect, const std::vector<std::string>* cookies, const TCredentials* credentials) {
+  TFetchRequest request{.Url = url,
+                        .FileName = fileName,
+                        .Stream = stream,
+                        .NoCache = noCache,
+                        .Progress = progress,
+                        .ClientCertificate = clientCertificate,
+                        .AllowRedirect = allowRedirect};
+  if (cookies) request.Cookies = *cookies;
+  if (credentials) request.Credentials = *credentials;
+  return FetchUrl(request);
 }
 
+bool FetchUrlToStream(const std::string& url, std::ostream& stream, bool noCache) {
+  return FetchUrl({.Url = url, .Stream = &stream, .NoCache = noCache, .AllowRedirect = false});
+}
 std::string GetHeaderValue(std::string_view headers, std::string_view name) {
   if (name.empty()) return {};
   for (size_t start = 0; start < headers.size();) {

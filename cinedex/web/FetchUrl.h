@@ -51,15 +51,33 @@ struct TFetchLimits {
 
 inline constexpr std::string_view kFetchAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0; Q312461)";
 
-// GETs url into stream, or when stream is null into fileName. True only when
-// the whole body of a 200 response was delivered (and a file target is in
-// place). parentWindow is accepted for callers that pass their window; no
-// dialog is ever shown: a certificate that does not verify fails the fetch.
+// Everything one fetch needs.
+// Every member has its own initializer, so a designated initializer may name only some.
+struct TFetchRequest {
+  std::string Url{};
+  std::string FileName{};  // the target when there is no stream
+  std::ostream* Stream = nullptr;
+  bool NoCache = false;
+  TDownloadProgress* Progress = nullptr;
+  const TClientCertificate* ClientCertificate = nullptr;  // https only
+  bool AllowRedirect = true;
+  std::vector<std::string> Cookies{};  // sent to the address's own host only
+  TCredentials Credentials{};          // Basic authentication when both are non-empty
+  TFetchLimits Limits{};
+};
+
+// GETs the request's address into its stream, or without one into its file.
+// True only when the whole body of a 200 response was delivered (and a file
+// target is in place). No dialog is ever shown: a certificate that does not
+// verify fails the fetch.
+bool FetchUrl(const TFetchRequest& request);
+
+// The same with its arguments in the classic order; parentWindow is accepted
+// for callers that pass their window and is not used.
 bool FetchUrl(const std::string& url, const std::string& fileName, std::ostream* stream, bool noCache,
               void* parentWindow = nullptr, TDownloadProgress* progress = nullptr,
               const TClientCertificate* clientCertificate = nullptr, bool allowRedirect = true,
-              const std::vector<std::string>* cookies = nullptr, const TCredentials* credentials = nullptr,
-              const TFetchLimits& limits = TFetchLimits{});
+              const std::vector<std::string>* cookies = nullptr, const TCredentials* credentials = nullptr);
 
 // FetchUrl into stream without redirects, progress, cookies, credentials or certificate.
 bool FetchUrlToStream(const std::string& url, std::ostream& stream, bool noCache);

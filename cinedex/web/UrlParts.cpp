@@ -12,15 +12,20 @@ std::uint16_t DefaultPortOfScheme(std::string_view scheme) {
   return 0;
 }
 
+size_t HostPartStart(std::string_view url) {
+  const size_t colon = url.find(':');
+  size_t pos = colon == std::string_view::npos ? 0 : colon + 1;
+  for (int i = 0; i < 2 && pos < url.size() && url[pos] == '/'; ++i) ++pos;
+  return pos;
+}
+
 bool ParseUrl(std::string_view url, TUrlParts& parts) {
   parts = TUrlParts{};
-  size_t pos = 0;
   if (const size_t colon = url.find(':'); colon != std::string_view::npos) {
     parts.Scheme = url.substr(0, colon);
     parts.DefaultPort = DefaultPortOfScheme(parts.Scheme);
-    pos = colon + 1;
   }
-  for (int i = 0; i < 2 && pos < url.size() && url[pos] == '/'; ++i) ++pos;
+  const size_t pos = HostPartStart(url);
 
   size_t hostEnd = url.find('/', pos);
   if (hostEnd == std::string_view::npos) hostEnd = url.size();

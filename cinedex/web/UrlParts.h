@@ -19,5 +19,8 @@ struct TUrlParts {
 // 80, 443, 21 or 70 for http, https, ftp, gopher (any letter case); 0 otherwise.
 std::uint16_t DefaultPortOfScheme(std::string_view scheme);
 
+// Where the host part of url begins: after the first ":" and at most two "/".
+size_t HostPartStart(std::string_view url);
+
 // Fills parts from url; true when a host was found.
 bool ParseUrl(std::string_view url, TUrlParts& parts);

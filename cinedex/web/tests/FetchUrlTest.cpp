@@ -18,13 +18,20 @@ class FetchUrlTest : public ::testing::Test {
   // Short limits so the silent server costs a second, not a minute.
   bool Fetch(const std::string& path, const std::string& file, std::ostream* stream, TDownloadProgress& progress,
              bool allowRedirect = false) {
-    return FetchUrl(server.Url(path), file, stream, true, nullptr, &progress, nullptr, allowRedirect, nullptr, nullptr,
-                    TFetchLimits{5, 1, 1});
+    return FetchUrl({.Url = server.Url(path),
+                     .FileName = file,
+                     .Stream = stream,
+                     .NoCache = true,
+                     .Progress = &progress,
+                     .AllowRedirect = allowRedirect,
+                     .Limits = {5, 1, 1}});
   }
 
   TestHttpServer server;
   ScratchDir dir;
 };
+
+std::string RequestLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
 
 struct TOutcomeCase {
   const char* path;
@@ -115,7 +122,7 @@ TEST_F(FetchUrlTest, RequestCarriesAgentAcceptAndOptionalHeaders) {
   ASSERT_TRUE(FetchUrl(server.Url("/page?q=a b&x=\xE8"), "", &stream, true, nullptr, nullptr, nullptr, false, &cookies,
                        &credentials));
   std::string request = server.LastRequest("/page");
-  EXPECT_EQ(request.substr(0, request.find("\r\n")), "GET /page?q=a%20b&x=%E8 HTTP/1.1");
+  EXPECT_EQ(RequestLine(request), "GET /page?q=a%20b&x=%E8 HTTP/1.1");
   for (const char* line : {"User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0; Q312461)\r\n",
                            "Accept: text/xml, text/plain, text/*, application/*, image/*, video/*, audio/*, midi/*\r\n",
                            "Pragma: no-cache\r\n", "Cache-Control: no-cache\r\n", "Cookie: a=1;b=2\r\n",
@@ -127,8 +134,35 @@ TEST_F(FetchUrlTest, RequestCarriesAgentAcceptAndOptionalHeaders) {
   ASSERT_TRUE(FetchUrl(server.Url("/page"), "", &stream, false, nullptr, nullptr, nullptr, false, nullptr,
                        &halfCredentials));
   request = server.LastRequest("/page");
+  EXPECT_EQ(RequestLine(request), "GET /page HTTP/1.1");
   for (const char* name : {"Pragma", "Cache-Control", "Cookie", "Authorization"}) {
     EXPECT_EQ(request.find(name), std::string::npos) << name << " present in\n" << request;
+  }
+}
+
+
+TEST_F(FetchUrlTest, TheServerGetsTheAddressAsTheCallerWroteIt) {
+  const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
+  struct Case {
+    std::string url;
+    std::string path;  // as the server files it
+    std::string requestLine;
+  } const cases[] = {
+      // A query straight after the port.
+      {"http://" + hostPort + "?q=1", "/", "GET /?q=1 HTTP/1.1"},
+      {"http://" + hostPort + "/page#top", "/page", "GET /page HTTP/1.1"},
+      // User information is parsed, never sent.
+      {"http://user:pw@" + hostPort + "/page?a=b", "/page", "GET /page?a=b HTTP/1.1"},
+      // Any scheme is fetched by HTTP.
+      {"ftp://" + hostPort + "/page", "/page", "GET /page HTTP/1.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    std::ostringstream stream;
+    FetchUrl({.Url = c.url, .Stream = &stream});
+    const std::string request = server.LastRequest(c.path);
+    EXPECT_EQ(RequestLine(request), c.requestLine);
+    EXPECT_EQ(request.find("Authorization"), std::string::npos) << request;
   }
 }
 
@@ -213,8 +247,8 @@ TEST_F(FetchUrlTest, CancelFromAnotherThreadEndsAWaitForASilentServer) {
     progress.Cancel = true;
   });
   // Limits long enough that only the cancel can end the wait.
-  const bool ok = FetchUrl(server.Url("/silent"), "", &stream, false, nullptr, &progress, nullptr, false, nullptr,
-                           nullptr, TFetchLimits{30, 30, 1});
+  const bool ok =
+      FetchUrl({.Url = server.Url("/silent"), .Stream = &stream, .Progress = &progress, .Limits = {30, 30, 1}});
   canceller.join();
   EXPECT_FALSE(ok);
   EXPECT_EQ(progress.ResultCode, -WEB_ERROR_CANCELLED);
@@ -258,6 +292,10 @@ TEST_F(FetchUrlTest, FailuresCarryTheirCodeAndAText) {
       {"host:81/a", "", -WEB_ERROR_CANNOT_CONNECT, WebErrorText(WEB_ERROR_CANNOT_CONNECT)},
       {"http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/x", "", -WEB_ERROR_CANNOT_CONNECT,
        WebErrorText(WEB_ERROR_CANNOT_CONNECT)},
+      // The split reads host "127.0.0.1#x" on the server's port, a browser 127.0.0.1 on port 80:
+      // neither is fetched.
+      {"http://127.0.0.1#x:" + std::to_string(server.Port()) + "/page", "", -WEB_ERROR_INVALID_URL,
+       WebErrorText(WEB_ERROR_INVALID_URL)},
       // A 200 with nowhere to put it.
       {server.Url("/page"), "", 200, "There is neither"},
       {server.Url("/page"), dir.Path("no/such/folder/a.jpg"), 200, "Cannot create"},
