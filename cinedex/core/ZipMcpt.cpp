@@ -3,12 +3,26 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include <zlib.h>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace fs = std::filesystem;
+
+struct ZipEntryInfo {
+  std::string name;
+  std::time_t time = 0;
+  uint64_t size = 0;
+  uint64_t compressed = 0;
+  uint32_t crc = 0;
+};
 
 namespace {
 
@@ -36,14 +50,7 @@ std::time_t FromZipDate(const tm_unz& d) {
   return std::mktime(&t);
 }
 
-struct EntryInfo {
-  std::string name;
-  std::time_t time = 0;
-  uint64_t size = 0;
-  uint64_t compressed = 0;
-};
-
-bool CurrentEntry(unzFile uz, EntryInfo& info) {
+bool CurrentEntry(unzFile uz, ZipEntryInfo& info) {
   unz_file_info64 fi{};
   char name[257] = {};
   if (unzGetCurrentFileInfo64(uz, &fi, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
@@ -51,8 +58,69 @@ bool CurrentEntry(unzFile uz, EntryInfo& info) {
   info.time = FromZipDate(fi.tmu_date);
   info.size = fi.uncompressed_size;
   info.compressed = fi.compressed_size;
+  info.crc = uint32_t(fi.crc);
   return true;
 }
+
+// The outermost folder of `folder` that does not exist yet (empty when all do):
+// removing it removes every folder an entry had to create.
+fs::path FirstMissingFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::path missing;
+  for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+    missing = p;
+    if (p == p.parent_path()) break;
+  }
+  return missing;
+}
+
+// A new file beside `destination` that the entry is written into; it replaces
+// the destination only once the whole entry has been read and checked.
+class PartFile {
+ public:
+  explicit PartFile(const std::string& destination) {
+    for (int n = 0; n < 100 && fd_ < 0; ++n) {
+      path_ = destination + ".part" + std::to_string(n);
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+    created_ = fd_ >= 0;
+  }
+  ~PartFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (created_ && !committed_) ::unlink(path_.c_str());
+  }
+  PartFile(const PartFile&) = delete;
+  PartFile& operator=(const PartFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  bool write(const char* data, size_t size) {
+    while (size > 0) {
+      const ssize_t n = ::write(fd_, data, size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      data += n;
+      size -= size_t(n);
+    }
+    return true;
+  }
+  // Closes the file, gives it the entry's time and renames it over the destination.
+  bool commit(const std::string& destination, std::time_t time) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return false;
+    utimbuf times{time, time};
+    ::utime(path_.c_str(), &times);
+    committed_ = ::rename(path_.c_str(), destination.c_str()) == 0;
+    return committed_;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool created_ = false;
+  bool committed_ = false;
+};
 
 }  // namespace
 
@@ -171,7 +239,7 @@ bool TMiniZip::ListFiles() {
   unzip_ = uz;
   bool ok = true;
   for (int rc = unzGoToFirstFile(uz); rc == UNZ_OK; rc = unzGoToNextFile(uz)) {
-    EntryInfo e;
+    ZipEntryInfo e;
     if (!CurrentEntry(uz, e)) {
       ok = false;
       break;
@@ -205,7 +273,7 @@ bool TMiniZip::ExtractAll(const std::string& targetFolder) {
   // Every name is checked before anything is written: a hostile archive
   // leaves no partial update behind.
   for (int rc = unzGoToFirstFile(uz); rc == UNZ_OK; rc = unzGoToNextFile(uz)) {
-    EntryInfo e;
+    ZipEntryInfo e;
     if (CurrentEntry(uz, e) && !IsSafeEntryName(e.name)) {
       LastError = "Refused archive entry outside the target folder: " + e.name;
       CloseUnzip();
@@ -221,14 +289,14 @@ bool TMiniZip::ExtractAll(const std::string& targetFolder) {
       ok = false;
       break;
     }
-    EntryInfo e;
+    ZipEntryInfo e;
     if (!CurrentEntry(uz, e)) {
       ok = false;
       break;
     }
     std::string name = WithSlashes(e.name);
     if (UzWithoutPath) name = name.substr(name.rfind('/') + 1);
-    if (!name.empty() && !ExtractCurrent(folder, name, e.time, e.size, e.compressed)) {
+    if (!name.empty() && !ExtractCurrent(folder, name, e)) {
       ok = false;  // a failed entry is a failed extraction, not a success
       break;
     }
@@ -238,14 +306,17 @@ bool TMiniZip::ExtractAll(const std::string& targetFolder) {
   return ok;
 }
 
-bool TMiniZip::ExtractCurrent(const std::string& folder, const std::string& name, std::time_t time,
-                              uint64_t size, uint64_t compressed) {
+bool TMiniZip::ExtractCurrent(const std::string& folder, const std::string& name, const ZipEntryInfo& entry) {
   auto* uz = static_cast<unzFile>(unzip_);
   const bool toMemory = folder.empty();
   const std::string destination = folder + name;
+  // What this entry adds goes again when it fails: the folders it made, its
+  // part of MemStream and its unfinished file.
+  fs::path madeFolder;
   std::error_code ec;
   if (!toMemory) {
     const fs::path parent = fs::path(destination).parent_path();
+    madeFolder = FirstMissingFolder(parent);
     if (!parent.empty()) fs::create_directories(parent, ec);
     if (ec) {
       LastError = "Cannot create the folder " + parent.string();
@@ -253,52 +324,53 @@ bool TMiniZip::ExtractCurrent(const std::string& folder, const std::string& name
     }
     if (name.back() == '/') return true;  // a folder entry
   }
+  const auto fail = [&](const std::string& why) {
+    LastError = why;
+    if (!madeFolder.empty()) fs::remove_all(madeFolder, ec);
+    return false;
+  };
   bool canOverwrite = UzOverwrite;
-  if (OnUnzipFile) OnUnzipFile(*this, time, size, compressed, destination, canOverwrite);
+  if (OnUnzipFile) OnUnzipFile(*this, entry.time, entry.size, entry.compressed, destination, canOverwrite);
   if (!toMemory && !canOverwrite && fs::exists(destination, ec)) return true;
 
-  if (unzOpenCurrentFile(uz) != UNZ_OK) {
-    LastError = "Cannot read the entry " + name;
-    return false;
-  }
-  std::ofstream out;
+  if (unzOpenCurrentFile(uz) != UNZ_OK) return fail("Cannot read the entry " + name);
+  std::optional<PartFile> out;
   if (!toMemory) {
-    out.open(destination, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    out.emplace(destination);
+    if (!out->isOpen()) {
       unzCloseCurrentFile(uz);
-      LastError = "Cannot write " + destination;
-      return false;
+      return fail("Cannot write " + destination);
     }
   }
-  bool ok = true;
+  const size_t memoryBefore = MemStream.size();
+  std::string error;
+  uint64_t written = 0;
+  uLong crc = crc32(0, nullptr, 0);
   for (;;) {
     const int got = unzReadCurrentFile(uz, buffer_.data(), unsigned(buffer_.size()));
     if (got < 0) {
-      ok = false;
-      LastError = "Damaged archive entry " + name;
+      error = "Damaged archive entry " + name;
       break;
     }
     if (got == 0) break;
     if (toMemory) {
       MemStream.append(buffer_.data(), size_t(got));
-    } else if (!out.write(buffer_.data(), got)) {
-      ok = false;
-      LastError = "Cannot write " + destination;
+    } else if (!out->write(buffer_.data(), size_t(got))) {
+      error = "Cannot write " + destination;
       break;
     }
+    written += uint64_t(got);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer_.data()), uInt(got));
     Progress(ptUnzip, destination, uint64_t(got));
   }
-  // A wrong checksum shows up when the entry is closed.
-  if (unzCloseCurrentFile(uz) != UNZ_OK && ok) {
-    ok = false;
-    LastError = "Damaged archive entry " + name;
-  }
-  if (!toMemory) {
-    out.close();
-    if (ok) {
-      utimbuf times{time, time};
-      ::utime(destination.c_str(), &times);
-    }
-  }
-  return ok;
+  // minizip checks the checksum only once the claimed size was read, so a
+  // header promising more than the data holds passes it: both are checked here.
+  const bool closed = unzCloseCurrentFile(uz) == UNZ_OK;
+  if (error.empty() && (!closed || written != entry.size || crc != entry.crc))
+    error = "Damaged archive entry " + name;
+  if (error.empty() && out && !out->commit(destination, entry.time)) error = "Cannot write " + destination;
+  if (error.empty()) return true;
+  MemStream.resize(memoryBefore);
+  out.reset();
+  return fail(error);
 }

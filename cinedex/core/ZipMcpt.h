@@ -12,6 +12,7 @@
 enum PrgsType { ptZip = 0, ptUnzip = 1, ptZipStart = 2, ptZipping = 3 };
 
 class TMiniZip;
+struct ZipEntryInfo;
 
 using TPrgsEvent = std::function<void(TMiniZip& sender, PrgsType type, const std::string& fileName,
                                       uint64_t bytes)>;
@@ -52,7 +53,10 @@ class TMiniZip {
   const std::string& UnzipFileName() const { return unzipFileName_; }
   // Extracts every entry below `targetFolder` (or into MemStream). Nothing is
   // written when an entry is absolute or climbs out of the folder: the result
-  // is false and LastError names the entry.
+  // is false and LastError names the entry. An entry whose data is shorter or
+  // longer than its header says, or whose checksum differs, fails and leaves
+  // nothing behind (an existing file of its name stays as it was); the entries
+  // before it stay extracted.
   bool ExtractAll(const std::string& targetFolder);
   // Raises OnListFile for each entry; false when the archive cannot be read.
   bool ListFiles();
@@ -71,8 +75,7 @@ class TMiniZip {
  private:
   bool OpenZip();
   void CloseUnzip();
-  bool ExtractCurrent(const std::string& targetFolder, const std::string& entryName, std::time_t time,
-                      uint64_t size, uint64_t compressed);
+  bool ExtractCurrent(const std::string& targetFolder, const std::string& entryName, const ZipEntryInfo& entry);
   void Progress(PrgsType type, const std::string& name, uint64_t bytes);
 
   std::string zipFileName_;

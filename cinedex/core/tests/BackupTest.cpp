@@ -198,6 +198,61 @@ TEST_F(ZipExtractTest, RefusesArchivesWithEntriesOutsideTheTarget) {
   }
 }
 
+// An archive whose entry new/short.txt was damaged (see the script).
+std::string DamagedArchive(const std::string& path, const char* method, int sizeChange, int crcChange) {
+  int status = -1;
+  RunCommand("python3 '" TEST_DATA_DIR "/damaged_zip.py' '" + path + "' " + method + " " +
+                 std::to_string(sizeChange) + " " + std::to_string(crcChange),
+             &status);
+  return status == 0 ? path : std::string();
+}
+
+TEST_F(ZipExtractTest, AnEntryWhoseDataDoesNotMatchItsHeaderFailsAndLeavesNothing) {
+  struct Case {
+    const char* method;
+    int sizeChange, crcChange;
+  };
+  const Case cases[] = {
+      {"stored", +5, 0},    // the header claims more bytes than the data holds
+      {"deflated", +5, 0},  // the inflated data ends before the claimed size
+      {"deflated", -1, 0},  // the claimed size cuts the data short
+      {"stored", 0, 1},     // right size, wrong checksum
+      {"deflated", 0, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.method) + " " + std::to_string(c.sizeChange) + " " +
+                              std::to_string(c.crcChange);
+    fs::remove_all(target);
+    const std::string damaged = DamagedArchive(dir.path().toStdString() + "/damaged.zip", c.method, c.sizeChange,
+                                               c.crcChange);
+    ASSERT_FALSE(damaged.empty()) << where;
+    for (const std::string& folder : {target, std::string(kWriteToMemStream)}) {
+      TMiniZip zip;
+      zip.SetUnzipFileName(damaged);
+      EXPECT_FALSE(zip.ExtractAll(folder)) << where;
+      EXPECT_EQ(zip.LastError, "Damaged archive entry new/short.txt") << where;
+      if (folder == kWriteToMemStream) {
+        EXPECT_EQ(zip.MemStream, "fine") << where;
+      } else {
+        // The entry before it stays; nothing of the damaged one, not even its folder.
+        EXPECT_EQ(FilesByMask(target, "*"), std::vector<std::string>{"good.txt"}) << where;
+        EXPECT_FALSE(fs::exists(target + "new")) << where;
+      }
+    }
+  }
+}
+
+TEST_F(ZipExtractTest, AFailedEntryKeepsTheFileItWouldHaveReplaced) {
+  const std::string damaged = DamagedArchive(dir.path().toStdString() + "/damaged.zip", "deflated", +5, 0);
+  ASSERT_FALSE(damaged.empty());
+  Write(target + "new/short.txt", "old version");
+  TMiniZip zip;
+  zip.SetUnzipFileName(damaged);
+  EXPECT_FALSE(zip.ExtractAll(target));
+  EXPECT_EQ(Read(target + "new/short.txt"), "old version");
+  EXPECT_EQ(FilesByMask(target + "new", "*"), std::vector<std::string>{"short.txt"});
+}
+
 TEST_F(ZipExtractTest, MissingOrDamagedArchivesFail) {
   TMiniZip zip;
   zip.SetUnzipFileName(root + "none.zip");
