@@ -15,18 +15,33 @@ constexpr int64_t kTagScale = 1000000;
 
 }  // namespace
 
-std::vector<BackupFile> CollectBackupFiles(const std::string& rootDir, const std::string& archive) {
+std::vector<BackupFile> CollectBackupFiles(const std::string& rootDir, const std::string& programFile,
+                                           const std::string& archive) {
   struct Group {
     const char* folder;  // below the root; stored names carry it
     const char* mask;
+    bool withProgram;    // the group the program file belongs to
   };
-  static constexpr Group kGroups[] = {{"", "*.bak"}, {"", "*.exe"},  {"", "*.dic"},    {"", "*.xml"},
-                                      {"", "*.bpl"}, {"", "*.jpg"},  {"JPGs/", "*.jpg"}};
+  static constexpr Group kGroups[] = {{"", "*.bak", false}, {"", "*.exe", true},  {"", "*.dic", false},
+                                      {"", "*.xml", false}, {"", "*.bpl", false}, {"", "*.jpg", false},
+                                      {"JPGs/", "*.jpg", false}};
   std::error_code ec;
+  // A program file on Linux has no ".exe": it joins that group by itself
+  // when it lies in the root.
+  const fs::path program(programFile);
+  const bool programInRoot = !programFile.empty() && fs::is_regular_file(program, ec) &&
+                             fs::equivalent(program.parent_path(), rootDir, ec);
   std::vector<BackupFile> files;
   for (const Group& g : kGroups) {
     const std::string folder = rootDir + g.folder;
-    for (const std::string& name : FilesByMask(folder, g.mask)) {
+    std::vector<std::string> names = FilesByMask(folder, g.mask);
+    if (g.withProgram && programInRoot) {
+      const std::string name = program.filename().string();
+      if (std::find(names.begin(), names.end(), name) == names.end()) {
+        names.insert(std::upper_bound(names.begin(), names.end(), name), name);
+      }
+    }
+    for (const std::string& name : names) {
       const std::string path = folder + name;
       if (!archive.empty() && fs::equivalent(path, archive, ec)) continue;
       files.push_back({path, std::string(g.folder) + name});
@@ -36,11 +51,11 @@ std::vector<BackupFile> CollectBackupFiles(const std::string& rootDir, const std
 }
 
 BackupOutcome RunBackup(TMiniZip& zip, const std::string& rootDir, const std::string& databaseFile,
-                        const std::string& archive) {
+                        const std::string& archive, const std::string& programFile) {
   std::error_code ec;
   if (!fs::is_regular_file(rootDir + databaseFile, ec)) return BackupOutcome::NoDatabase;
   fs::remove(archive, ec);
-  const std::vector<BackupFile> files = CollectBackupFiles(rootDir, archive);
+  const std::vector<BackupFile> files = CollectBackupFiles(rootDir, programFile, archive);
   zip.SetZipFileName(archive);
   const auto n = int64_t(files.size());
   for (int64_t i = 0; i < n; ++i) {
@@ -61,7 +76,12 @@ std::vector<std::string> UnusedPictures(const TDtStorage& store, const std::stri
   for (const TDtNode* medium : MediaOf(store))
     for (const TDtNode* film : FilmsOf(medium)) {
       const std::string own = RecordValue(film, "guid") + ".jpg";
-      const auto used = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, own); });
+      // The film loads the file of exactly its name. Only when there is none
+      // does a name in other letter case count, as it did on the disks the
+      // catalogues come from.
+      auto used = std::find(names.begin(), names.end(), own);
+      if (used == names.end())
+        used = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, own); });
       if (used != names.end()) names.erase(used);
     }
   for (std::string& name : names) name = folder + name;

@@ -7,6 +7,7 @@
 #include "MediaOperationsHost.h"
 #include "Translate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,7 +32,8 @@ void BackupCommands::Provstzlohu1Click() {
     progressPanel_ = busy.panel();
     MiniZip.OnProgress = [this](TMiniZip& sender, PrgsType, const std::string&, uint64_t) { OnMiniZipProgress(sender); };
     outcome =
-        RunBackup(MiniZip, host_.RootDir(), (program + QStringLiteral(".xml")).toStdString(), archive.toStdString());
+        RunBackup(MiniZip, host_.RootDir(), (program + QStringLiteral(".xml")).toStdString(), archive.toStdString(),
+                  QCoreApplication::applicationFilePath().toStdString());
     MiniZip.OnProgress = nullptr;
   }
   if (outcome == BackupOutcome::NoDatabase) return;

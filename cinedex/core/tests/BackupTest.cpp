@@ -61,13 +61,14 @@ class BackupTest : public ::testing::Test {
     root = dir.path().toStdString() + "/";
     Write(root + "Cinedex.xml", "<root/>");
     Write(root + "Cinedex.bak", "<root/>");
-    Write(root + "Cinedex.exe", std::string(20000, 'x'));  // more than two blocks
+    Write(root + "Cinedex", std::string(20000, 'x'));  // the program file, more than two blocks
     Write(root + "JPGs/{A}.jpg", "picture a");
     Write(root + "JPGs/{B}.JPG", "picture b");
     Write(root + "notes.txt", "not backed up");
     archive = dir.path().toStdString() + "/out/Cinedex.zip";
     fs::create_directory(dir.path().toStdString() + "/out");
   }
+  std::string program() const { return root + "Cinedex"; }
   QTemporaryDir dir;
   std::string root, archive;
 };
@@ -80,10 +81,10 @@ TEST_F(BackupTest, ArchiveHoldsTheFilesInGroupOrderForAnotherReader) {
     kinds.push_back(type);
     if (type == ptZipStart) progress.push_back(BackupProgress(sender.Tag));
   };
-  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", archive), BackupOutcome::Done);
+  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", archive, program()), BackupOutcome::Done);
   // Name, method 8 (deflate) and the year of the files' time.
   std::string expected;
-  for (const char* n : {"Cinedex.bak", "Cinedex.exe", "Cinedex.xml", "JPGs/{A}.jpg", "JPGs/{B}.JPG"})
+  for (const char* n : {"Cinedex.bak", "Cinedex", "Cinedex.xml", "JPGs/{A}.jpg", "JPGs/{B}.JPG"})
     expected += std::string(n) + " 8 " + std::to_string(ThisYear()) + "\n";
   EXPECT_EQ(PythonListing(archive), expected);
   int status = -1;
@@ -95,23 +96,48 @@ TEST_F(BackupTest, ArchiveHoldsTheFilesInGroupOrderForAnotherReader) {
 
 TEST_F(BackupTest, ASecondBackupIntoTheSameFileHoldsEachFileOnce) {
   TMiniZip zip;
-  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", archive), BackupOutcome::Done);
+  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", archive, program()), BackupOutcome::Done);
   const std::string first = PythonListing(archive);
-  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", archive), BackupOutcome::Done);
+  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", archive, program()), BackupOutcome::Done);
   EXPECT_EQ(PythonListing(archive), first);
 }
 
 TEST_F(BackupTest, ArchiveInsideTheRootIsNotPackedIntoItself) {
   TMiniZip zip;
-  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", root + "old.bak"), BackupOutcome::Done);
+  ASSERT_EQ(RunBackup(zip, root, "Cinedex.xml", root + "old.bak", program()), BackupOutcome::Done);
   EXPECT_EQ(PythonListing(root + "old.bak").find("old.bak"), std::string::npos);
 }
 
 TEST_F(BackupTest, OutcomesWithoutDatabaseAndWithAnUnwritableArchive) {
   TMiniZip zip;
-  EXPECT_EQ(RunBackup(zip, root, "Missing.xml", archive), BackupOutcome::NoDatabase);
+  EXPECT_EQ(RunBackup(zip, root, "Missing.xml", archive, program()), BackupOutcome::NoDatabase);
   EXPECT_FALSE(fs::exists(archive));
-  EXPECT_EQ(RunBackup(zip, root, "Cinedex.xml", root + "no/such/folder/x.zip"), BackupOutcome::Failed);
+  EXPECT_EQ(RunBackup(zip, root, "Cinedex.xml", root + "no/such/folder/x.zip", program()), BackupOutcome::Failed);
+}
+
+TEST_F(BackupTest, TheProgramFileJoinsTheProgramGroupOnlyFromTheRoot) {
+  Write(root + "Old.exe", "a Windows program");
+  Write(dir.path().toStdString() + "/bin/Cinedex", "installed elsewhere");
+  struct Case {
+    std::string programFile;
+    std::vector<std::string> programGroup;  // the stored names after Cinedex.bak
+  };
+  const Case cases[] = {
+      {root + "Cinedex", {"Cinedex", "Old.exe"}},
+      {root + "./Cinedex", {"Cinedex", "Old.exe"}},
+      {root + "Old.exe", {"Old.exe"}},  // named by the mask already: once
+      {dir.path().toStdString() + "/bin/Cinedex", {"Old.exe"}},
+      {root + "missing", {"Old.exe"}},
+      {"", {"Old.exe"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected = {"Cinedex.bak"};
+    expected.insert(expected.end(), c.programGroup.begin(), c.programGroup.end());
+    expected.insert(expected.end(), {"Cinedex.xml", "JPGs/{A}.jpg", "JPGs/{B}.JPG"});
+    std::vector<std::string> stored;
+    for (const BackupFile& f : CollectBackupFiles(root, c.programFile)) stored.push_back(f.storedName);
+    EXPECT_EQ(stored, expected) << c.programFile;
+  }
 }
 
 TEST(BackupProgressTest, SplitsTheTagIntoNumberAndCount) {
@@ -133,7 +159,7 @@ class ZipExtractTest : public BackupTest {
     BackupTest::SetUp();
     TMiniZip zip;
     zip.SetZipFileName(archive);
-    ASSERT_EQ(zip.AddFile(root + "Cinedex.exe", "Cinedex.exe"), kZipOk);
+    ASSERT_EQ(zip.AddFile(program(), "Cinedex.exe"), kZipOk);
     ASSERT_EQ(zip.AddFile(root + "JPGs/{A}.jpg", "JPGs\\{A}.jpg"), kZipOk);  // as an old backup stored it
     EXPECT_EQ(zip.AddFile(root + "missing", "missing"), kZipSourceFailed);
     EXPECT_EQ(zip.AddFile(root + "Cinedex.xml", ""), kZipSourceFailed);
@@ -152,10 +178,10 @@ TEST_F(ZipExtractTest, ExtractsWithFoldersAndFileTimes) {
   zip.SetUnzipFileName(archive);
   ASSERT_TRUE(zip.ExtractAll(target));
   EXPECT_EQ(asked, (std::vector<std::string>{target + "Cinedex.exe 20000 y", target + "JPGs/{A}.jpg 9 y"}));
-  EXPECT_EQ(Read(target + "Cinedex.exe"), Read(root + "Cinedex.exe"));
+  EXPECT_EQ(Read(target + "Cinedex.exe"), Read(program()));
   EXPECT_EQ(Read(target + "JPGs/{A}.jpg"), "picture a");
   struct stat src {}, dst {};
-  ::stat((root + "Cinedex.exe").c_str(), &src);
+  ::stat(program().c_str(), &src);
   ::stat((target + "Cinedex.exe").c_str(), &dst);
   EXPECT_LE(std::abs(long(src.st_mtime - dst.st_mtime)), 2);  // DOS times count in two seconds
 }
@@ -176,7 +202,7 @@ TEST_F(ZipExtractTest, ExtractsIntoMemory) {
   TMiniZip zip;
   zip.SetUnzipFileName(archive);
   ASSERT_TRUE(zip.ExtractAll(kWriteToMemStream));
-  EXPECT_EQ(zip.MemStream, Read(root + "Cinedex.exe") + "picture a");
+  EXPECT_EQ(zip.MemStream, Read(program()) + "picture a");
   EXPECT_FALSE(fs::exists(kWriteToMemStream));
 }
 
@@ -257,7 +283,7 @@ TEST_F(ZipExtractTest, MissingOrDamagedArchivesFail) {
   TMiniZip zip;
   zip.SetUnzipFileName(root + "none.zip");
   EXPECT_FALSE(zip.ExtractAll(target));
-  zip.SetUnzipFileName(root + "Cinedex.exe");
+  zip.SetUnzipFileName(program());
   EXPECT_FALSE(zip.ExtractAll(target));
 }
 
@@ -286,6 +312,33 @@ TEST(UnusedPicturesTest, FindsPicturesNoFilmNames) {
   EXPECT_EQ(DeleteFiles(unused), 2);
   EXPECT_EQ(FilesByMask(root + "JPGs", "*"), (std::vector<std::string>{"{A}.jpg", "{B}.JPG", "{D}.png"}));
   EXPECT_EQ(DeleteFiles(unused), 0);
+}
+
+TEST(UnusedPicturesTest, NeverOffersThePictureAFilmLoads) {
+  struct Case {
+    std::vector<const char*> files, guids, unused;
+  };
+  const Case cases[] = {
+      {{"{AB12}.jpg", "{ab12}.jpg"}, {"{ab12}"}, {"{AB12}.jpg"}},
+      {{"{AB12}.jpg", "{ab12}.jpg"}, {"{AB12}"}, {"{ab12}.jpg"}},
+      {{"{AB12}.jpg", "{ab12}.jpg"}, {"{ab12}", "{AB12}"}, {}},
+      {{"{AB12}.jpg", "{ab12}.JPG"}, {"{ab12}", "{AB12}"}, {}},
+      {{"{AB12}.jpg"}, {"{ab12}"}, {}},  // a catalogue from a disk that ignores case
+      {{"{AB12}.jpg", "{Ab12}.jpg", "{aB12}.jpg"}, {"{ab12}"}, {"{Ab12}.jpg", "{aB12}.jpg"}},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString() + "/";
+    std::string xml = "<root><Medias><Medium name=\"1\">";
+    for (const char* guid : c.guids) xml += std::string("<Movie guid=\"") + guid + "\"/>";
+    xml += "</Medium></Medias></root>";
+    TDtStorage store;
+    ASSERT_TRUE(store.ParseBuffer(xml));
+    for (const char* name : c.files) Write(root + "JPGs/" + name, "j");
+    std::vector<std::string> expected;
+    for (const char* name : c.unused) expected.push_back(root + "JPGs/" + name);
+    EXPECT_EQ(UnusedPictures(store, root), expected) << xml;
+  }
 }
 
 }  // namespace
