@@ -6,14 +6,56 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-// Kept only on blocks whose line end differs from the default one.
-class LineEndData : public QTextBlockUserData {
- public:
-  explicit LineEndData(std::string_view end) : end(end) {}
-  std::string end;
-};
+// The block format property that holds a line's own end.
+constexpr int kOwnLineEnd = QTextFormat::UserProperty + 1;
+
+// The text goes into the document in pieces of about this many bytes, so a
+// large file is never held as a whole second copy beside the document.
+constexpr size_t kPieceBytes = size_t(1) << 22;
+
+size_t LineEndLength(std::string_view bytes, size_t at) {
+  if (bytes[at] == '\n') return 1;
+  if (bytes[at] != '\r') return 0;
+  return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
+}
+
+// Where the piece starting at `start` ends: after a line end when there is
+// one in reach, and never between the CR and the LF of one line end.
+size_t PieceEnd(std::string_view bytes, size_t start) {
+  size_t end = std::min(bytes.size(), start + kPieceBytes);
+  if (end == bytes.size()) return end;
+  const size_t lastLf = bytes.rfind('\n', end - 1);
+  if (lastLf != std::string_view::npos && lastLf >= start) return lastLf + 1;
+  return bytes[end - 1] == '\r' ? end + 1 : end;
+}
+
+// The piece as document text: its characters in Windows-1250 and every line
+// end as one "\n". The line ends that differ from `defaultEnd` are noted
+// with their line number, counted on from `line`.
+QString PieceText(std::string_view piece, std::string_view defaultEnd, int& line,
+                  std::vector<std::pair<int, std::string_view>>& ownEnds) {
+  QString text = FromCp1250(piece);
+  qsizetype out = 0;
+  for (size_t in = 0; in < piece.size(); ++out) {
+    const size_t endLength = LineEndLength(piece, in);
+    if (endLength == 0) {
+      text[out] = text[qsizetype(in++)];
+      continue;
+    }
+    const std::string_view end = piece.substr(in, endLength);
+    if (end != defaultEnd) ownEnds.emplace_back(line, end);
+    ++line;
+    text[out] = QLatin1Char('\n');
+    in += endLength;
+  }
+  text.truncate(out);
+  return text;
+}
 
 }  // namespace
 
@@ -21,8 +63,8 @@ SplitLines SplitAtLineEnds(std::string_view bytes) {
   SplitLines out;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    const size_t endLength = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+    const size_t endLength = LineEndLength(bytes, i);
+    if (endLength == 0) continue;
     out.lines.push_back(bytes.substr(start, i - start));
     out.ends.push_back(bytes.substr(i, endLength));
     i += endLength - 1;
@@ -33,39 +75,62 @@ SplitLines SplitAtLineEnds(std::string_view bytes) {
 }
 
 void EditorText::setBytes(std::string_view bytes, bool undoable) {
-  const SplitLines split = SplitAtLineEnds(bytes);
-  defaultEnd_ = split.ends.empty() ? std::string("\r\n") : std::string(split.ends.front());
-
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (size_t i = 0; i < split.lines.size(); ++i) {
-    if (i > 0) text += QLatin1Char('\n');
-    text += FromCp1250(split.lines[i]);
+  // An undoable replacement keeps the default end, so that the lines before
+  // and after it are told by the same rule.
+  if (!undoable) {
+    defaultEnd_ = "\r\n";
+    for (size_t i = 0; i < bytes.size(); ++i)
+      if (const size_t length = LineEndLength(bytes, i)) {
+        defaultEnd_ = std::string(bytes.substr(i, length));
+        break;
+      }
   }
+
+  QTextCursor cursor(document_);
   if (undoable) {
-    QTextCursor cursor(document_);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.endEditBlock();
+    cursor.removeSelectedText();
   } else {
-    document_->setPlainText(text);
+    document_->setUndoRedoEnabled(false);
+    document_->clear();
+  }
+  cursor.setBlockFormat(QTextBlockFormat());  // the new lines start without an end of their own
+
+  int line = 0;
+  std::vector<std::pair<int, std::string_view>> ownEnds;
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = PieceEnd(bytes, start);
+    cursor.insertText(PieceText(bytes.substr(start, end - start), defaultEnd_, line, ownEnds));
+    start = end;
+  }
+  for (const auto& [number, end] : ownEnds) {
+    QTextBlockFormat format;
+    format.setProperty(kOwnLineEnd, QByteArray(end.data(), qsizetype(end.size())));
+    QTextCursor(document_->findBlockByNumber(number)).setBlockFormat(format);
   }
 
-  QTextBlock block = document_->begin();
-  for (size_t i = 0; block.isValid(); ++i, block = block.next()) {
-    const bool own = i < split.ends.size() && split.ends[i] != defaultEnd_;
-    block.setUserData(own ? new LineEndData(split.ends[i]) : nullptr);
+  if (undoable) {
+    cursor.endEditBlock();
+  } else {
+    document_->setUndoRedoEnabled(true);
+    document_->setModified(false);
   }
 }
 
 std::string EditorText::bytes() const {
   std::string out;
+  out.reserve(size_t(document_->characterCount()));
   for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
     out += ToCp1250(block.text());
     if (!block.next().isValid()) break;
-    const auto* data = static_cast<const LineEndData*>(block.userData());
-    out += data ? data->end : defaultEnd_;
+    const QVariant own = block.blockFormat().property(kOwnLineEnd);
+    if (own.isValid()) {
+      const QByteArray end = own.toByteArray();
+      out.append(end.constData(), size_t(end.size()));
+    } else {
+      out += defaultEnd_;
+    }
   }
   return out;
 }

@@ -2,7 +2,10 @@
 // The bytes of a file held in a QTextDocument, so that opening and saving an
 // unchanged file gives the same bytes. The document shows the bytes as
 // Windows-1250; it stores only abstract line breaks, so the line ends (CR LF,
-// LF or CR, mixed if need be) are kept beside it, per block.
+// LF or CR, mixed if need be) are kept beside it: the text's first one as the
+// default, and each line whose end differs carries its own in its block format.
+// Block formats belong to the document's undo history, so undoing an edit or a
+// conversion gives back the line ends with the lines.
 
 #include <string>
 #include <string_view>
@@ -22,14 +25,15 @@ class EditorText {
  public:
   explicit EditorText(QTextDocument* document) : document_(document) {}
 
-  // Replaces the whole text. Undoable keeps the document's undo history
-  // (a conversion can be undone); otherwise the history starts afresh.
+  // Replaces the whole text. Undoable keeps the document's undo history and
+  // makes the replacement one step of it (a conversion can be undone);
+  // otherwise the history starts afresh with this text.
   void setBytes(std::string_view bytes, bool undoable = false);
   std::string bytes() const;
 
  private:
   QTextDocument* document_;
-  // The line end of lines the user adds: the file's first one, CR LF for a
-  // new text.
+  // The line end of lines without one of their own, and of lines the user
+  // adds to them: the file's first one, CR LF for a new text.
   std::string defaultEnd_ = "\r\n";
 };

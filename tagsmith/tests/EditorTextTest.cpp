@@ -3,8 +3,10 @@
 #include "TagsmithTestApp.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,51 @@ TEST_F(EditorTextInDocument, UndoableReplacementCanBeUndone) {
   EXPECT_TRUE(editor.document()->isModified());
   editor.undo();
   EXPECT_EQ(text.bytes(), "old\r\n");
+}
+
+TEST_F(EditorTextInDocument, UndoGivesBackEveryLineEnd) {
+  const std::string file = "<a>\r\n<b/>\n<c/>\r<d/>\r\n\n\r\r\n<e/>";
+  const auto at = [&](int block, int offset = 0) {
+    QTextCursor cursor(editor.document()->findBlockByNumber(block));
+    cursor.setPosition(cursor.position() + offset);
+    return cursor;
+  };
+  struct Case {
+    const char* edit;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"a replacement of the whole text", [&] { text.setBytes("one\ntwo\rthree", true); }},
+      {"deleting lines with ends of their own",
+       [&] {
+         QTextCursor cursor = at(1);
+         cursor.setPosition(at(5).position(), QTextCursor::KeepAnchor);
+         cursor.removeSelectedText();
+       }},
+      {"joining two lines", [&] { at(1, 4).deleteChar(); }},
+      {"splitting a line", [&] { at(2, 2).insertText(QStringLiteral("\n")); }},
+      {"typing over everything",
+       [&] {
+         QTextCursor cursor(editor.document());
+         cursor.select(QTextCursor::Document);
+         cursor.insertText(QStringLiteral("x"));
+       }},
+  };
+  for (const Case& c : cases) {
+    text.setBytes(file);
+    c.run();
+    EXPECT_NE(text.bytes(), file) << c.edit;
+    while (editor.document()->isUndoAvailable()) editor.undo();
+    EXPECT_EQ(text.bytes(), file) << c.edit;
+  }
+}
+
+TEST_F(EditorTextInDocument, ALineSplitByEnterKeepsItsEndOnBothHalves) {
+  text.setBytes("a\r\nb\nc\r\nd");
+  QTextCursor cursor(editor.document()->findBlockByNumber(1));
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  cursor.insertText(QStringLiteral("\nb2"));  // Enter at the end of the LF line
+  EXPECT_EQ(text.bytes(), "a\r\nb\nb2\nc\r\nd");
 }
 
 }  // namespace

@@ -219,6 +219,21 @@ TEST_F(MainForm, ConversionRewritesTheBytesAndCanBeUndone) {
   EXPECT_EQ(form.text().bytes(), dos);
 }
 
+TEST_F(MainForm, AMixedLineEndFileConvertedUndoneAndSavedKeepsEveryByte) {
+  // Czech letters in 852, and every kind of line end, the first line's (CR LF) included.
+  const std::string file = "<a n=\"\xA7\xE7\">\r\n<b/>\n<c/>\r<d/>\r\n\n\r\r\n\x85\xA0\n";
+  WriteAll(temp("mixed.xml"), file);
+  form.OpenFile(temp("mixed.xml"));
+  for (size_t i = 0; i < form.conversionActions.size(); ++i) {
+    form.conversionActions[i]->trigger();
+    EXPECT_EQ(form.text().bytes(), TextConversions()[i].convert(file)) << TextConversions()[i].objectName;
+    form.Zpt1->trigger();
+    EXPECT_EQ(form.text().bytes(), file) << TextConversions()[i].objectName;
+  }
+  EXPECT_TRUE(form.Uloit1Click());
+  EXPECT_EQ(ReadAll(temp("mixed.xml")), file);
+}
+
 TEST_F(MainForm, CtrlWTogglesWordWrap) {
   form.show();
   QTest::keyClick(form.edXML, Qt::Key_W, Qt::ControlModifier);
