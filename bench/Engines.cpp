@@ -25,8 +25,9 @@ struct StringWriter : pugi::xml_writer {
 StoreEngine::Doc StoreEngine::Parse(const std::string& bytes)
 {
     auto doc = std::make_unique<TDtStorage>();
-    if (!doc->ParseBuffer(bytes, XmlSyntax, nullptr))
-        Fail(Name, LastError);
+    TDtResult parsed = doc->Parse(bytes);
+    if (!parsed)
+        Fail(Name, parsed.Message);
     return doc;
 }
 

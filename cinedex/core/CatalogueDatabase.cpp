@@ -178,13 +178,9 @@ bool CatalogueDatabase::SaveDatabase() {
 
 bool CatalogueDatabase::WriteFile() {
   store_.CloseAllSections();
-  std::string error;
-  try {
-    if (store_.SaveToFile(DatabasePath())) return true;
-    error = LastError;
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
+  const TDtResult saved = store_.Save(DatabasePath());
+  if (saved) return true;
+  const std::string& error = saved.Message;
   // The message points the user at this file, so it says what went wrong.
   std::ofstream(rootDir_ + kSaveErrorFile, std::ios::binary | std::ios::trunc) << error << "\r\n";
   Show(DlgKind::Error, kCaptionError,

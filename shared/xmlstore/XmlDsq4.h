@@ -161,10 +161,21 @@ bool SameName(std::string_view a, std::string_view b) noexcept;
 
 // ---------------------------------------------------------------- process-wide state
 
+// The described members (ParseBuffer, LoadFromFile, SaveToFile ...) keep
+// these for callers that read them; the value forms (Parse, Load, Save) take
+// their switches as options and return their error as a TDtResult.
 extern std::string LastError;     // message of the last failed operation
 extern size_t LastErrorPos;       // byte offset of a reader error in its input
 extern bool KeepMultiline;        // element text spanning lines is kept verbatim (on)
 extern bool WriteIncomplete;      // write what was built when the tree walk fails (off)
+
+// How a read or a save ended.
+struct TDtResult {
+  bool Ok = true;
+  std::string Message;  // why it failed; empty on success
+  size_t Position = 0;  // reader errors: byte offset in the input
+  explicit operator bool() const noexcept { return Ok; }
+};
 
 // ---------------------------------------------------------------- reader
 
@@ -209,6 +220,12 @@ struct TSyntaxDef {
 
 extern const TSyntaxDef XmlSyntax;
 
+struct TReadOptions {
+  const TSyntaxDef* Syntax = &XmlSyntax;
+  TInputArbiter* Arbiter = nullptr;  // nullptr: one of the syntax's policy class
+  bool KeepMultiline = true;         // element text spanning lines is kept verbatim
+};
+
 // Parser state for one ParseBuffer call. The input is a mutable copy owned by
 // the storage; texts are decoded in place and stay there as node values.
 struct TParseCtx {
@@ -227,10 +244,12 @@ struct TParseCtx {
   char* Start;
   char* HandlerStart;
   struct TNameCache* NameCache;  // names read lately: shared without a pool search
+  bool KeepMultiline;
+  TDtResult Outcome;  // the last error recorded (a policy may let it by)
 
   std::string_view Text() const noexcept { return {TextStart, TextLength}; }
   bool IsNameChar(unsigned char c) const noexcept { return (NameSet[c >> 6] >> (c & 63)) & 1; }
-  // Records `message` at the current handler's start; returns false.
+  // Records `message` at the current handler's start in Outcome; returns false.
   bool Fail(const char* message);
 };
 
@@ -242,6 +261,12 @@ struct TDtWriter {
   void (*WriteSection)(TOutput& out, const TDtNode* section, int level);
 };
 extern const TDtWriter XmlWriter;
+
+struct TWriteOptions {
+  const TDtWriter* Writer = &XmlWriter;
+  int Level = 0;                 // indentation of the document element
+  bool WriteIncomplete = false;  // keep what was built when the tree walk fails
+};
 
 // The whole document in memory: chunks of multiples of 4096 bytes, or one
 // std::string that grows in place (SaveToString: no copy at the end).
@@ -406,7 +431,18 @@ public:
   // True when `node` lies in this storage's blocks and is live.
   bool Owns(const void* node) const noexcept;
 
-  // ---- text form
+  // ---- text form, errors as values (LastError and the switches untouched)
+  // Clears the tree and parses `text`; a failure keeps the partial tree.
+  TDtResult Parse(std::string_view text, const TReadOptions& options = {});
+  // Reads and parses a file; on success FileName and FileDate name it.
+  TDtResult Load(const std::string& fileName, const TReadOptions& options = {});
+  // Builds the document into `out`.
+  TDtResult BuildOutput(TOutput& out, const TWriteOptions& options = {});
+  // Writes the file through a TReplaceStream; its errors come back here.
+  TDtResult Save(const std::string& fileName, const TWriteOptions& options = {});
+
+  // ---- text form as described: a Boolean, LastError / LastErrorPos, and
+  // the process-wide KeepMultiline and WriteIncomplete.
   // Sets Header to the XML declaration for Windows-1250 and CR LF.
   void SetDefaultHeader();
   // False (tree and LastError untouched) when the file does not exist.
@@ -425,8 +461,6 @@ public:
   bool SaveToStream(std::ostream& out, const TDtWriter& writer = XmlWriter, int level = 0);
   // The document as it would be saved; empty when there is no Root.
   std::string SaveToString(const TDtWriter& writer = XmlWriter);
-  // Builds the document into `out`; false with LastError set on failure.
-  bool BuildOutput(TOutput& out, const TDtWriter& writer = XmlWriter, int level = 0);
 
   std::string Header;
   std::filesystem::file_time_type FileDate{};
@@ -459,7 +493,8 @@ private:
   static char* NewInputBuffer(size_t size);
   void AdoptInputBuffer(char* buffer) noexcept;
   static void DropInputBuffer(char* buffer) noexcept;
-  bool ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, TInputArbiter* arbiter);
+  TDtResult ParseOwned(char* text, size_t size, const TReadOptions& options);
+  TDtResult SaveOrThrow(const std::string& fileName, const TWriteOptions& options);
 
   TDtNode* root_ = nullptr;
   Block* blocks_ = nullptr;       // newest first

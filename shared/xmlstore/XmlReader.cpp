@@ -89,8 +89,8 @@ bool TXmlInputArbiter::AcceptSection(TParseCtx&, std::string_view name) {
 }
 
 bool TParseCtx::Fail(const char* message) {
-  LastError = message;
-  LastErrorPos = static_cast<size_t>(HandlerStart - Start);
+  Outcome.Message = message;
+  Outcome.Position = static_cast<size_t>(HandlerStart - Start);
   return false;
 }
 
@@ -160,7 +160,7 @@ bool ReadXmlName(TParseCtx& x) {
 }
 
 void StoreElementText(TParseCtx& x, char* s, size_t len) {
-  if (!(x.Flags & pfPreserve) && !(KeepMultiline && IsMultiline(s, len))) Collapse(s, len);
+  if (!(x.Flags & pfPreserve) && !(x.KeepMultiline && IsMultiline(s, len))) Collapse(s, len);
   len = DecodeEntities(s, len);
   if (TDtNode* sec = x.Storage->CurrentSection()) TStorageAccess::SetParsedText(sec, s, len);
 }
@@ -440,22 +440,33 @@ const TSyntaxDef XmlSyntax = {nullptr,  kXmlRanges,     kXmlHandlers, kXmlNameCh
 
 // ---------------------------------------------------------------- storage members
 
-bool TDtStorage::ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
-  LastError.clear();
+namespace {
+// The described members report through the process-wide error.
+bool PublishRead(const TDtResult& r) {
+  LastError = r.Message;
+  if (!r.Message.empty()) LastErrorPos = r.Position;
+  return r.Ok;
+}
+
+TReadOptions Described(const TSyntaxDef& syntax, TInputArbiter* arbiter) { return {&syntax, arbiter, KeepMultiline}; }
+
+TDtResult Failed(std::string message) { return {false, std::move(message), 0}; }
+}  // namespace
+
+TDtResult TDtStorage::ParseOwned(char* text, size_t size, const TReadOptions& options) {
   parsedSize_ = size;
-  if (size == 0) {
-    LastError = "No data.";
-    LastErrorPos = 0;
-    return false;
-  }
+  if (size == 0) return Failed("No data.");
+  const TSyntaxDef& syntax = *options.Syntax;
   TParseCtx x{};
   x.Cur = x.Start = x.HandlerStart = text;
   x.End = text + size;
   x.Storage = this;
   x.Syntax = &syntax;
+  x.KeepMultiline = options.KeepMultiline;
   for (auto& h : x.Dispatch) h = syntax.DefaultHandler;
   ApplySyntax(syntax, x);
   x.State = psOutside;
+  TInputArbiter* arbiter = options.Arbiter;
   std::unique_ptr<TInputArbiter> own;
   if (!arbiter) {
     own = syntax.CreateArbiter ? syntax.CreateArbiter() : std::make_unique<TInputArbiter>();
@@ -469,7 +480,8 @@ bool TDtStorage::ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, T
     ~DropCache() { TStorageAccess::DropNameCache(x); }
   } dropCache{x};
 
-  if (syntax.HeaderCheck && !syntax.HeaderCheck(x)) return false;
+  x.Outcome.Ok = false;  // what a failure returns
+  if (syntax.HeaderCheck && !syntax.HeaderCheck(x)) return x.Outcome;
   bool ok = true;
   do {
     x.HandlerStart = x.Cur;
@@ -480,42 +492,32 @@ bool TDtStorage::ParseOwned(char* text, size_t size, const TSyntaxDef& syntax, T
     if (x.Cur == x.HandlerStart) ++x.Cur;
   } while (x.Cur < x.End);
   if (ok && syntax.TailCheck && !syntax.TailCheck(x)) {
-    if (LastError.empty()) LastError = "VerifyTail failed.";
+    if (x.Outcome.Message.empty()) x.Outcome.Message = "VerifyTail failed.";
     ok = false;
   }
-  return ok;
+  // A message recorded on the way (a byte passed over in a skipped
+  // declaration, an error the policy let by) does not make a success fail.
+  if (ok) return {};
+  return x.Outcome;
 }
 
-bool TDtStorage::ParseBuffer(std::string_view text, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+TDtResult TDtStorage::Parse(std::string_view text, const TReadOptions& options) {
   // Copied before Clear: `text` may be a view into this storage.
   char* buf = NewInputBuffer(text.size());
   if (!text.empty()) std::memcpy(buf, text.data(), text.size());
   buf[text.size()] = '\0';
   Clear();
   AdoptInputBuffer(buf);
-  return ParseOwned(buf, text.size(), syntax, arbiter);
+  return ParseOwned(buf, text.size(), options);
 }
 
-bool TDtStorage::LoadFromStream(std::istream& in, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
-  std::string data;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<size_t>(in.gcount()));
-  if (data.empty()) {
-    LastError = "No data.";
-    LastErrorPos = 0;
-    return false;
-  }
-  return ParseBuffer(data, syntax, arbiter);
-}
-
-bool TDtStorage::LoadFromFile(const std::string& fileName, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+TDtResult TDtStorage::Load(const std::string& fileName, const TReadOptions& options) {
   struct stat st {};
-  if (::stat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::fstat(fd, &st) != 0) {
-    LastError = "Cannot open file " + fileName + ": " + std::strerror(errno);
+  if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int err = fd < 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : errno;
     if (fd >= 0) ::close(fd);
-    return false;
+    return Failed("Cannot open file " + fileName + ": " + std::strerror(err));
   }
   size_t size = static_cast<size_t>(st.st_size);
   char* buf = NewInputBuffer(size);
@@ -530,14 +532,32 @@ bool TDtStorage::LoadFromFile(const std::string& fileName, const TSyntaxDef& syn
   ::close(fd);
   if (readError || size == 0) {
     DropInputBuffer(buf);
-    LastError = readError ? "Cannot read file " + fileName + "." : std::string("No data.");
-    LastErrorPos = 0;
-    return false;
+    return Failed(readError ? "Cannot read file " + fileName + "." : std::string("No data."));
   }
   buf[size] = '\0';
   Clear();
   AdoptInputBuffer(buf);
-  bool ok = ParseOwned(buf, size, syntax, arbiter);
-  if (ok) RememberFile(*this, fileName);
-  return ok;
+  TDtResult r = ParseOwned(buf, size, options);
+  if (r) RememberFile(*this, fileName);
+  return r;
+}
+
+bool TDtStorage::ParseBuffer(std::string_view text, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+  return PublishRead(Parse(text, Described(syntax, arbiter)));
+}
+
+bool TDtStorage::LoadFromStream(std::istream& in, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+  std::string data;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<size_t>(in.gcount()));
+  // Nothing to read leaves the tree as it was.
+  if (data.empty()) return PublishRead(Failed("No data."));
+  return ParseBuffer(data, syntax, arbiter);
+}
+
+bool TDtStorage::LoadFromFile(const std::string& fileName, const TSyntaxDef& syntax, TInputArbiter* arbiter) {
+  // A missing file leaves the tree and LastError as they were.
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return PublishRead(Load(fileName, Described(syntax, arbiter)));
 }

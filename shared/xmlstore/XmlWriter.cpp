@@ -289,24 +289,56 @@ void TDtStorage::SetDefaultHeader() {
   Header = "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\r\n";
 }
 
-bool TDtStorage::BuildOutput(TOutput& out, const TDtWriter& writer, int level) {
-  if (!root_) {
-    LastError = "File is empty";
-    return false;
-  }
+TDtResult TDtStorage::BuildOutput(TOutput& out, const TWriteOptions& options) {
+  if (!root_) return {false, "File is empty", 0};
   out.Put(Header);
   try {
-    writer.WriteSection(out, root_, level);
+    options.Writer->WriteSection(out, root_, options.Level);
   } catch (const std::exception& e) {
-    LastError = e.what();
-    if (!WriteIncomplete) return false;
+    return {options.WriteIncomplete, e.what(), 0};
   }
-  return true;
+  return {};
 }
+
+TDtResult TDtStorage::SaveOrThrow(const std::string& fileName, const TWriteOptions& options) {
+  if (Header.empty()) SetDefaultHeader();
+  // The document is complete in memory before the file is touched: a failed
+  // tree walk leaves every file as it was.
+  TOutput out;
+  TDtResult r = BuildOutput(out, options);
+  if (!r) return r;
+  TReplaceStream stream(fileName);
+  bool written = out.ForEachChunk([&](const char* d, size_t n) { return stream.Write(d, n); });
+  if (written)
+    stream.Commit();
+  else
+    r = {false, "Cannot write file " + fileName + ".", 0};
+  stream.Close();
+  if (written) RememberFile(*this, fileName);
+  return r;
+}
+
+TDtResult TDtStorage::Save(const std::string& fileName, const TWriteOptions& options) {
+  try {
+    return SaveOrThrow(fileName, options);
+  } catch (const std::exception& e) {
+    return {false, e.what(), 0};
+  }
+}
+
+namespace {
+TWriteOptions Described(const TDtWriter& writer, int level) { return {&writer, level, WriteIncomplete}; }
+
+// The writer's message goes to LastError; a success leaves it alone.
+bool PublishWrite(const TDtResult& r) {
+  if (!r.Message.empty()) LastError = r.Message;
+  return r.Ok;
+}
+}  // namespace
 
 bool TDtStorage::SaveToStream(std::ostream& stream, const TDtWriter& writer, int level) {
   TOutput out;
-  if (!BuildOutput(out, writer, level)) return false;
+  if (!PublishWrite(BuildOutput(out, Described(writer, level)))) return false;
   bool ok = out.ForEachChunk([&](const char* d, size_t n) {
     stream.write(d, static_cast<std::streamsize>(n));
     return static_cast<bool>(stream);
@@ -318,25 +350,12 @@ bool TDtStorage::SaveToStream(std::ostream& stream, const TDtWriter& writer, int
 std::string TDtStorage::SaveToString(const TDtWriter& writer) {
   std::string text;
   TOutput out(text, parsedSize_ + parsedSize_ / 16 + Header.size() + 4096);
-  if (!BuildOutput(out, writer, 0)) return {};
+  if (!PublishWrite(BuildOutput(out, Described(writer, 0)))) return {};
   out.Finish();
   return text;
 }
 
 bool TDtStorage::SaveToFile(const std::string& fileName, const TDtWriter& writer) {
   LastError.clear();
-  if (Header.empty()) SetDefaultHeader();
-  // The document is complete in memory before the file is touched: a failed
-  // tree walk leaves every file as it was.
-  TOutput out;
-  if (!BuildOutput(out, writer, 0)) return false;
-  TReplaceStream stream(fileName);
-  bool ok = out.ForEachChunk([&](const char* d, size_t n) { return stream.Write(d, n); });
-  if (ok)
-    stream.Commit();
-  else
-    LastError = "Cannot write file " + fileName + ".";
-  stream.Close();
-  if (ok) RememberFile(*this, fileName);
-  return ok;
+  return PublishWrite(SaveOrThrow(fileName, Described(writer, 0)));
 }

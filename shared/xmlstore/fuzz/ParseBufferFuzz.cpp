@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     TDtStorage storage;
-    if (!storage.ParseBuffer(input, XmlSyntax, nullptr) && LastError.empty()) {
+    TDtResult parsed = storage.Parse(input);
+    if (!parsed && parsed.Message.empty()) {
         std::fprintf(stderr, "parse failed without a message\n");
         std::abort();
     }
@@ -22,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (written.empty())
         return 0;
     TDtStorage again;
-    if (!again.ParseBuffer(written, XmlSyntax, nullptr)) {
-        std::fprintf(stderr, "written document does not parse: %s at %zu\n", LastError.c_str(),
-                     LastErrorPos);
+    TDtResult reread = again.Parse(written);
+    if (!reread) {
+        std::fprintf(stderr, "written document does not parse: %s at %zu\n", reread.Message.c_str(),
+                     reread.Position);
         std::abort();
     }
     return 0;

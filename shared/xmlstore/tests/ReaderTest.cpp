@@ -32,6 +32,18 @@ TEST_P(ParseTable, MessagePositionAndTree) {
     EXPECT_EQ(LastErrorPos, c.pos);
   }
   EXPECT_EQ(DumpTree(s.Root()), c.tree);
+
+  // The value form reports the same and leaves the process-wide error alone.
+  LastError = "kept";
+  TDtStorage v;
+  TDtResult r = v.Parse(c.input);
+  EXPECT_EQ(r.Ok, c.error.empty());
+  EXPECT_EQ(r.Message, c.error);
+  if (!r) {
+    EXPECT_EQ(r.Position, c.pos);
+  }
+  EXPECT_EQ(DumpTree(v.Root()), c.tree);
+  EXPECT_EQ(LastError, "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,10 +135,12 @@ TEST(Reader, WhiteSpaceInText) {
     EXPECT_EQ(s.Root()->Value(), c.value) << c.input;
     EXPECT_EQ(FindChild(s.Root(), "xml:space"), nullptr) << "xml: attributes are not stored";
   }
-  KeepMultiline = false;
   TDtStorage s;
+  KeepMultiline = false;
   s.ParseBuffer("<a>one\r\n  two</a>");
   KeepMultiline = true;
+  EXPECT_EQ(s.Root()->Value(), "one two");
+  ASSERT_TRUE(s.Parse("<a>one\r\n  two</a>", {.KeepMultiline = false}));
   EXPECT_EQ(s.Root()->Value(), "one two");
 }
 
@@ -206,10 +220,23 @@ TEST(Reader, LoadMembers) {
   ASSERT_TRUE(s.LoadFromFile(good)) << LastError;
   EXPECT_EQ(s.FileName, good);
   EXPECT_NE(s.FileDate, std::filesystem::file_time_type{});
-  EXPECT_FALSE(s.LoadFromFile(std::string(TEST_DATA_DIR) + "/unclosed.xml"));
+  const std::string unclosed = std::string(TEST_DATA_DIR) + "/unclosed.xml";
+  EXPECT_FALSE(s.LoadFromFile(unclosed));
   EXPECT_EQ(LastError, "File not closed correctly!");
   EXPECT_EQ(s.FileName, good);
   EXPECT_EQ(DumpTree(s.Root()), "Cinedex{Medium{name=Disk 1,Movie{name=Film}}}");
+
+  // The value form: a missing file is an error with its reason, and a parse
+  // error carries its position.
+  LastError = "untouched";
+  TDtResult missing = s.Load("/nonexistent/file.xml");
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.Message, "Cannot open file /nonexistent/file.xml: No such file or directory");
+  TDtResult broken = s.Load(unclosed);
+  EXPECT_EQ(broken.Message, "File not closed correctly!");
+  EXPECT_EQ(broken.Position, std::filesystem::file_size(unclosed));
+  EXPECT_EQ(LastError, "untouched");
+  EXPECT_EQ(s.FileName, good);
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ TEST_F(SaveTest, ReadOnlyTargetRaisesAndKeepsTheTemporaryFile) {
   EXPECT_EQ(ReadFile(target_), "old");
   EXPECT_EQ(ReadFile(temp_), store_.SaveToString());
   EXPECT_TRUE(store_.FileName.empty());
+
+  // The value form returns what SaveToFile throws.
+  TDtResult r = store_.Save(target_);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.Message, "File " + target_ + " is read-only!");
+  EXPECT_EQ(ReadFile(target_), "old");
 }
 
 TEST_F(SaveTest, FailuresLeaveEveryFileAsItWas) {

@@ -150,6 +150,16 @@ TEST(Writer, StreamAndFailures) {
   EXPECT_FALSE(s.SaveToStream(none, failing));
   EXPECT_EQ(LastError, "walk failed");
   EXPECT_TRUE(none.str().empty());
+
+  // Asked to, the writer keeps what the walk built, and still tells why.
+  TOutput partial;
+  TDtResult kept = s.BuildOutput(partial, {.Writer = &failing, .WriteIncomplete = true});
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(kept.Message, "walk failed");
+  EXPECT_EQ(partial.ToString(), "partial");
+  WriteIncomplete = true;
+  EXPECT_EQ(s.SaveToString(failing), "partial");
+  WriteIncomplete = false;
 }
 
 TEST(Writer, LargeOutputCrossesChunks) {
