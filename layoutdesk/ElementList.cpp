@@ -1,0 +1,99 @@
+#include "ElementList.h"
+
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <algorithm>
+
+#include "DesignElement.h"
+#include "DesignRules.h"
+#include "DesignSurface.h"
+
+namespace layoutdesk {
+
+namespace {
+
+// Name left-aligned, class name right-aligned, both inset by the width of "W".
+class TElementItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const int bar = text.indexOf(QLatin1Char('|'));
+    const int inset = opt.fontMetrics.horizontalAdvance(QLatin1Char('W'));
+    const QRect box = opt.rect.adjusted(inset, 0, -inset, 0);
+    painter->save();
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                          : QPalette::Text));
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text.left(bar));
+    painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, text.mid(bar + 1));
+    painter->restore();
+  }
+};
+
+constexpr int kElementRole = Qt::UserRole + 1;
+
+}  // namespace
+
+TElementList::TElementList(QComboBox* box, TDesignSurface* surface)
+    : QObject(box), box_(box), surface_(surface), timer_(new QTimer(this)) {
+  box_->setItemDelegate(new TElementItemDelegate(box_));
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, &TElementList::Refresh);
+  connect(box_, &QComboBox::activated, this, &TElementList::ItemChosen);
+  timer_->start();
+}
+
+QStringList TElementList::Items(const TDesignSurface* surface) {
+  QStringList items;
+  for (const TDesignElement* e : surface->Elements()) items << ElementListItem(e->Name(), e->ClassName());
+  std::sort(items.begin(), items.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  return items;
+}
+
+void TElementList::Refresh() {
+  if (box_->hasFocus() || box_->view()->isVisible()) return;
+  std::vector<TDesignElement*> elements = surface_->Elements();
+  std::vector<std::pair<QString, TDesignElement*>> items;
+  items.reserve(elements.size());
+  for (TDesignElement* e : elements) items.emplace_back(ElementListItem(e->Name(), e->ClassName()), e);
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+    return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+  });
+  // Only a changed list is filled again: 2,000 elements ten times a second
+  // would keep the processor busy.
+  if (items != shown_) {
+    filling_ = true;
+    box_->clear();
+    for (const auto& [text, element] : items) {
+      box_->addItem(text);
+      box_->setItemData(box_->count() - 1, QVariant::fromValue(static_cast<QObject*>(element)), kElementRole);
+    }
+    filling_ = false;
+    shown_ = std::move(items);
+  }
+  int current = -1;
+  for (size_t i = 0; i < shown_.size(); ++i)
+    if (shown_[i].second == surface_->Selected()) current = static_cast<int>(i);
+  if (current < 0 && !shown_.empty() && !surface_->Selected()) {
+    current = 0;
+    surface_->Select(shown_.front().second);
+  }
+  box_->setCurrentIndex(current);
+}
+
+void TElementList::ItemChosen(int index) {
+  if (filling_ || index < 0) return;
+  auto* element = qobject_cast<TDesignElement*>(box_->itemData(index, kElementRole).value<QObject*>());
+  if (element) surface_->Select(element);
+}
+
+}  // namespace layoutdesk

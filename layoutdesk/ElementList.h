@@ -1,0 +1,41 @@
+#pragma once
+// The element list of the bottom bar: rebuilt every 100 ms from the surface
+// (unless it has the focus or is dropped down), one "name|class" item per
+// element, sorted, drawn with the name on the left and the class on the
+// right. Choosing an item selects its element.
+
+#include <QObject>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QTimer;
+
+namespace layoutdesk {
+
+class TDesignElement;
+class TDesignSurface;
+
+class TElementList : public QObject {
+  Q_OBJECT
+ public:
+  TElementList(QComboBox* box, TDesignSurface* surface);
+
+  // The items as the list shows them.
+  static QStringList Items(const TDesignSurface* surface);
+  // One rebuild, as the timer does it.
+  void Refresh();
+  QTimer* Timer() const { return timer_; }
+
+ private:
+  void ItemChosen(int index);
+
+  QComboBox* box_;
+  TDesignSurface* surface_;
+  QTimer* timer_;
+  bool filling_ = false;
+  std::vector<std::pair<QString, TDesignElement*>> shown_;
+};
+
+}  // namespace layoutdesk

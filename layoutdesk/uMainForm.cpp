@@ -1,0 +1,317 @@
+#include "uMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "DesignElement.h"
+#include "DesignRules.h"
+#include "DesignSurface.h"
+#include "DesignerSettings.h"
+#include "DialogService.h"
+#include "ElementList.h"
+#include "SurfaceParts.h"
+#include "QtText.h"
+#include "ReportFonts.h"
+#include "T_QvPanelGrid.h"
+#include "TemplateDocument.h"
+#include "uProperties.h"
+
+namespace layoutdesk {
+
+namespace {
+constexpr int kWindowWidth = 777;
+}
+
+QString TfMainForm::Version() { return QStringLiteral(LAYOUTDESK_VERSION); }
+
+TfMainForm::TfMainForm(const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent),
+      document_(std::make_unique<TTemplateDocument>()),
+      settings_(std::make_unique<TDesignerSettings>(settingsPath.isEmpty() ? DefaultSettingsPath() : settingsPath)),
+      surface_(new TDesignSurface(this)) {
+  setObjectName(QStringLiteral("fMainForm"));
+  setCentralWidget(surface_);
+  BuildToolbar();
+  BuildBottomBar();
+  BuildGuideLines();
+  properties_ = new TfProperties(surface_, VSplitter, HSplitter, this);
+  elementList_ = new TElementList(cbxElements, surface_);
+  connect(surface_, &TDesignSurface::PendingKindUsed, this, [this] {
+    for (QAction* a : {acNewLabel, acNewMemo, acNewLine, acNewBevel, acNewEdit}) a->setChecked(false);
+  });
+  connect(surface_, &TDesignSurface::TargetChanged, this, &TfMainForm::ShowTargetInfo);
+  connect(surface_, &TDesignSurface::SplitterMoved, this, &TfMainForm::ShowSplitterInfo);
+  qApp->installEventFilter(this);
+  resize(kWindowWidth, 700);
+  setFixedWidth(kWindowWidth);
+  UpdateCaption();
+  UpdatePageLabel();
+  LoadSettings();
+}
+
+TfMainForm::~TfMainForm() { qApp->removeEventFilter(this); }
+
+void TfMainForm::BuildToolbar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Nástroje"));
+  bar->setObjectName(QStringLiteral("ToolBar1"));
+  bar->setMovable(false);
+  auto add = [this, bar](QAction*& action, const char* name, const QString& text, const QString& hint,
+                         QKeySequence key = {}) {
+    action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty()) action->setToolTip(hint);
+    if (!key.isEmpty()) action->setShortcut(key);
+    bar->addAction(action);
+  };
+  add(acNewReport, "acNewReport", QStringLiteral("Nová sestava"), {});
+  add(acOpenTemplate, "acOpenTemplate", QStringLiteral("&Otevřít..."), QStringLiteral("Otevřít šablonu"),
+      QKeySequence(Qt::CTRL | Qt::Key_O));
+  add(acSaveTemplate, "acSaveTemplate", QStringLiteral("&Uložit"), {}, QKeySequence(Qt::CTRL | Qt::Key_S));
+  add(acFileSaveAs, "acFileSaveAs", QStringLiteral("Uložit jako..."), {});
+  add(acShowSource, "acShowSource", QStringLiteral("Zdroj"), QStringLiteral("Zdroj sestavy..."));
+  bar->addSeparator();
+  add(acNewLabel, "acNewLabel", QStringLiteral("Label"), QStringLiteral("Nový LABEL"));
+  add(acNewMemo, "acNewMemo", QStringLiteral("Memo"), QStringLiteral("Nové MEMO"));
+  add(acNewLine, "acNewLine", QStringLiteral("Line"), QStringLiteral("Nová LINE"));
+  add(acNewBevel, "acNewBevel", QStringLiteral("Bevel"), QStringLiteral("Nový BEVEL"));
+  add(acNewEdit, "acNewEdit", QStringLiteral("Edit"), QStringLiteral("Nový EDIT"));
+  for (QAction* a : {acNewLabel, acNewMemo, acNewLine, acNewBevel, acNewEdit}) {
+    a->setCheckable(true);
+    connect(a, &QAction::toggled, this, [this, a](bool on) { ElementButtonToggled(a, on); });
+  }
+  bar->addSeparator();
+  acDeleteElement = new QAction(QStringLiteral("Smazat prvek"), this);
+  acDeleteElement->setObjectName(QStringLiteral("acDeleteElement"));
+  acDeleteElement->setShortcut(QKeySequence(Qt::Key_Delete));
+  acDeleteAllElements = new QAction(QStringLiteral("Smazat vše"), this);
+  acDeleteAllElements->setObjectName(QStringLiteral("acDeleteAllElements"));
+  auto* deleteButton = new QToolButton(bar);
+  deleteButton->setObjectName(QStringLiteral("btnDelete"));
+  deleteButton->setDefaultAction(acDeleteElement);
+  deleteButton->setPopupMode(QToolButton::MenuButtonPopup);
+  auto* deleteMenu = new QMenu(deleteButton);
+  deleteMenu->addAction(acDeleteAllElements);
+  deleteButton->setMenu(deleteMenu);
+  bar->addWidget(deleteButton);
+  addAction(acDeleteElement);
+  bar->addSeparator();
+  add(acPrint, "acPrint", QStringLiteral("Tisk"), QStringLiteral("Tisk sestavy..."),
+      QKeySequence(Qt::CTRL | Qt::Key_P));
+  add(acPreview, "acPreview", QStringLiteral("Náhled"), QStringLiteral("Náhled"), QKeySequence(Qt::Key_F9));
+  bar->addSeparator();
+  add(acNewPage, "acNewPage", QStringLiteral("+Str."), QStringLiteral("Nový stránka"));
+  add(acDeletePage, "acDeletePage", QStringLiteral("-Str."), QStringLiteral("Smazat stránku..."));
+  bar->addWidget(new QLabel(QStringLiteral("  Stránka "), bar));
+  add(acPreviousPage, "acPreviousPage", QStringLiteral("◀"), QStringLiteral("Předchozí stránka"));
+  lblPages = new QLabel(bar);
+  lblPages->setObjectName(QStringLiteral("lblPages"));
+  bar->addWidget(lblPages);
+  add(acNextPage, "acNextPage", QStringLiteral("▶"), QStringLiteral("Další stránka"));
+  bar->addSeparator();
+  lblInfo = new QLabel(bar);
+  lblInfo->setObjectName(QStringLiteral("lblInfo"));
+  lblInfo->setMinimumWidth(160);
+  bar->addWidget(lblInfo);
+
+  connect(acNewReport, &QAction::triggered, this, &TfMainForm::acNewReportExecute);
+  connect(acOpenTemplate, &QAction::triggered, this, &TfMainForm::acOpenTemplateExecute);
+  connect(acSaveTemplate, &QAction::triggered, this, &TfMainForm::acSaveTemplateExecute);
+  connect(acFileSaveAs, &QAction::triggered, this, &TfMainForm::acFileSaveAsExecute);
+  connect(acShowSource, &QAction::triggered, this, &TfMainForm::acShowSourceExecute);
+  connect(acDeleteElement, &QAction::triggered, this, &TfMainForm::acDeleteElementExecute);
+  connect(acDeleteAllElements, &QAction::triggered, this, &TfMainForm::acDeleteAllElementsExecute);
+  connect(acPrint, &QAction::triggered, this, &TfMainForm::acPrintExecute);
+  connect(acPreview, &QAction::triggered, this, &TfMainForm::acPreviewExecute);
+  connect(acNewPage, &QAction::triggered, this, &TfMainForm::acNewPageExecute);
+  connect(acDeletePage, &QAction::triggered, this, &TfMainForm::acDeletePageExecute);
+  connect(acPreviousPage, &QAction::triggered, this, [this] { GoToPage(currentPage_ - 1); });
+  connect(acNextPage, &QAction::triggered, this, [this] { GoToPage(currentPage_ + 1); });
+}
+
+void TfMainForm::BuildBottomBar() {
+  auto* bottom = new QWidget(this);
+  bottom->setObjectName(QStringLiteral("pnlBottom"));
+  auto* layout = new QHBoxLayout(bottom);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Objekty"), bottom));
+  cbxElements = new QComboBox(bottom);
+  cbxElements->setObjectName(QStringLiteral("cbxElements"));
+  cbxElements->setMinimumWidth(300);
+  layout->addWidget(cbxElements, 1);
+  btnList = new QPushButton(QStringLiteral("List..."), bottom);
+  btnList->setObjectName(QStringLiteral("btnList"));
+  layout->addWidget(btnList);
+  btnDefaultFont = new QPushButton(QStringLiteral("Výchozí font"), bottom);
+  btnDefaultFont->setObjectName(QStringLiteral("btnDefaultFont"));
+  layout->addWidget(btnDefaultFont);
+  statusBar()->addPermanentWidget(bottom, 1);
+  statusBar()->setSizeGripEnabled(false);
+  connect(btnList, &QPushButton::clicked, this, &TfMainForm::btnListClick);
+  connect(btnDefaultFont, &QPushButton::clicked, this, &TfMainForm::btnDefaultFontClick);
+  SetDefaultFont(surface_->Defaults().defFontName, surface_->Defaults().defFontSize,
+                 surface_->Defaults().defFontStyle, surface_->Defaults().defFontColor);
+}
+
+void TfMainForm::BuildGuideLines() {
+  VSplitter = new TDragHandle(this);
+  VSplitter->setObjectName(QStringLiteral("VSplitter"));
+  VSplitter->setCursor(Qt::SizeVerCursor);
+  HSplitter = new TDragHandle(this);
+  HSplitter->setObjectName(QStringLiteral("HSplitter"));
+  HSplitter->setCursor(Qt::SizeHorCursor);
+  connect(VSplitter, &TDragHandle::MovedBy, this, [this](QPoint d) {
+    VSplitter->move(0, VSplitter->y() + d.y());
+    ShowSplitterInfo();
+    properties_->Refresh(rfVSplitter);
+  });
+  connect(HSplitter, &TDragHandle::MovedBy, this, [this](QPoint d) {
+    HSplitter->move(HSplitter->x() + d.x(), 0);
+    ShowSplitterInfo();
+    properties_->Refresh(rfHSplitter);
+  });
+  connect(VSplitter, &TDragHandle::Pressed, this, [this] { properties_->Refresh(rfVSplitter); });
+  connect(HSplitter, &TDragHandle::Pressed, this, [this] { properties_->Refresh(rfHSplitter); });
+  PlaceGuideLines(30, 1);
+}
+
+void TfMainForm::PlaceGuideLines(int vSplitter, int hSplitter) {
+  VSplitter->setGeometry(0, vSplitter, width(), 1);
+  HSplitter->setGeometry(hSplitter, 0, 1, height());
+  VSplitter->raise();
+  HSplitter->raise();
+}
+
+void TfMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceGuideLines(VSplitter->y(), HSplitter->x());
+}
+
+void TfMainForm::ElementButtonToggled(QAction* action, bool checked) {
+  if (!checked) {
+    if (surface_->PendingKind()) {
+      bool any = false;
+      for (QAction* a : {acNewLabel, acNewMemo, acNewLine, acNewBevel, acNewEdit}) any = any || a->isChecked();
+      if (!any) surface_->SetPendingKind(std::nullopt);
+    }
+    return;
+  }
+  const std::pair<QAction*, TElementClass> kinds[] = {{acNewLabel, TElementClass::Label},
+                                                      {acNewMemo, TElementClass::Memo},
+                                                      {acNewLine, TElementClass::Line},
+                                                      {acNewBevel, TElementClass::Bevel},
+                                                      {acNewEdit, TElementClass::Edit}};
+  for (const auto& [a, kind] : kinds) {
+    if (a == action)
+      surface_->SetPendingKind(kind);
+    else
+      a->setChecked(false);
+  }
+}
+
+void TfMainForm::UpdateCaption() {
+  QString caption = QStringLiteral("Layoutdesk ") + Version();
+  if (!fileName_.isEmpty()) caption += QStringLiteral(" - ") + QFileInfo(fileName_).fileName();
+  setWindowTitle(caption);
+}
+
+void TfMainForm::UpdatePageLabel() {
+  lblPages->setText(QStringLiteral("%1/%2").arg(currentPage_).arg(pageCount_));
+}
+
+void TfMainForm::ShowTargetInfo() {
+  const int part = surface_->TargetPart();
+  if (part < 0) return;
+  const QPoint client = mapFromGlobal(QCursor::pos());
+  const int toolbarHeight = findChild<QToolBar*>()->height();
+  lblInfo->setText(QStringLiteral("%1 x %2 / %3")
+                       .arg(client.x() - kMarginImageWidth)
+                       .arg(client.y() - toolbarHeight)
+                       .arg(surface_->Part(part)->objectName()));
+}
+
+void TfMainForm::ShowSplitterInfo() {
+  const int sum = surface_->PartHeight(0) + surface_->PartHeight(1) + surface_->PartHeight(2);
+  lblInfo->setText(SplitterInfo(surface_->Splitter(0)->y(), surface_->PartHeight(0), sum));
+}
+
+QStringList TfMainForm::ElementListItems() const { return TElementList::Items(surface_); }
+
+bool TfMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && HandleDesignKey(static_cast<QKeyEvent*>(event))) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfMainForm::HandleDesignKey(QKeyEvent* event) {
+  if (!surface_->Selected()) return false;
+  const Qt::KeyboardModifiers m = event->modifiers();
+  const bool shift = m.testFlag(Qt::ShiftModifier), ctrl = m.testFlag(Qt::ControlModifier);
+  if (ctrl && !shift) {
+    switch (event->key()) {
+      case Qt::Key_C: surface_->SetCopyFlag(); return true;
+      case Qt::Key_X: surface_->HideSelected(); return true;
+      case Qt::Key_V: surface_->Paste(); return true;
+      default: break;
+    }
+  }
+  if (shift == ctrl) return false;
+  return surface_->ArrowKey(event->key(), shift, ctrl);
+}
+
+void TfMainForm::SetDefaultFont(const std::string& face, int size, unsigned style, int32_t color) {
+  TPageValues& d = surface_->Defaults();
+  d.defFontName = face;
+  d.defFontSize = size;
+  d.defFontStyle = style;
+  d.defFontColor = color;
+  QFont shown = btnDefaultFont->font();
+  shown.setFamily(MapFontFace(FromCp1250(face)));
+  shown.setPointSize(8);
+  btnDefaultFont->setFont(shown);
+  for (TDesignElement* e : surface_->Elements()) e->update();
+}
+
+void TfMainForm::LoadSettings() {
+  settingsLoaded_ = settings_->Load(SettingsWindows());
+  if (!settingsLoaded_) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  setFixedWidth(kWindowWidth);
+}
+
+std::vector<TSettingsWindow> TfMainForm::SettingsWindows() {
+  return {{this, "main", false, true}, {properties_, "PropertiesForm", true, false}};
+}
+
+void TfMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The tool window beside the main window, unless the settings placed it.
+  if (!properties_->isVisible()) {
+    if (!settingsLoaded_) properties_->move(frameGeometry().right() + 4, y());
+    properties_->resize(260, 520);
+    properties_->show();
+  }
+}
+
+void TfMainForm::closeEvent(QCloseEvent* event) {
+  if (!settings_->Save(SettingsWindows()))
+    ShowMessage(this, DlgKind::Error, QStringLiteral("Nepodařilo se uložit konfiguraci !"));
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace layoutdesk

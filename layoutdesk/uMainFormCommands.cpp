@@ -1,0 +1,230 @@
+// TfMainForm's template and page commands: new, open, save, pages, source
+// view, print and preview, delete, the element list's text and the default font.
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include "DesignElement.h"
+#include "DesignSurface.h"
+#include "DialogService.h"
+#include "DesignRules.h"
+#include "ElementList.h"
+#include "Qv_ReportPainter.h"
+#include "QtText.h"
+#include "ReportFonts.h"
+#include "SurfaceParts.h"
+#include "TemplateDocument.h"
+#include "TextViewer.h"
+#include "uMainForm.h"
+#include "uPreview.h"
+
+namespace layoutdesk {
+
+namespace {
+const QString kTemplateFilter = QStringLiteral("Report Template (*.ret)");
+}
+
+bool TfMainForm::NewTemplate() {
+  const int count = static_cast<int>(surface_->Elements().size());
+  if (count > 0 && ShowMessage(this, DlgKind::Warning, DeleteElementsQuestion(count), DlgYes | DlgNo,
+                               StandardCaption(DlgKind::Question)) != DlgYes)
+    return false;
+  surface_->verticalScrollBar()->setValue(0);
+  surface_->ClearSelection();
+  if (!fileName_.isEmpty()) {
+    if (ShowMessage(this, DlgKind::Question, QStringLiteral("Ponechat rozložení stránky ?"), DlgYes | DlgNo) ==
+        DlgYes) {
+      keepLayout_ = true;
+    } else {
+      surface_->RestoreNewLayout();
+      PlaceGuideLines(30, 1);
+      keepLayout_ = false;
+    }
+  }
+  fileName_.clear();
+  currentPage_ = 1;
+  surface_->RemoveAllElements();
+  UpdateCaption();
+  UpdatePageLabel();
+  return true;
+}
+
+void TfMainForm::acNewReportExecute() { NewTemplate(); }
+
+void TfMainForm::acOpenTemplateExecute() {
+  const auto path = AskOpenFile(this, QStringLiteral("Otevřít šablonu"), QFileInfo(fileName_).absolutePath(),
+                                kTemplateFilter);
+  if (path) OpenTemplate(*path);
+}
+
+void TfMainForm::OpenTemplate(const QString& path) {
+  // The file is read first: one that does not parse changes nothing.
+  auto opened = std::make_unique<TTemplateDocument>();
+  std::string error;
+  if (!opened->Open(path.toStdString(), error)) {
+    ShowMessage(this, DlgKind::Error,
+                QStringLiteral("Šablonu \"%1\" se nepodařilo načíst:\n%2").arg(path, FromCp1250(error)));
+    return;
+  }
+  NewTemplate();
+  document_ = std::move(opened);
+  pageCount_ = std::max(1, document_->StoredPages());
+  LoadPage(1);
+  fileName_ = path;
+  UpdateCaption();
+}
+
+void TfMainForm::LoadPage(int n) {
+  currentPage_ = n;
+  const TTemplatePage page = document_->ReadPage(n);
+  surface_->LoadPage(page, keepLayout_);
+  if (!keepLayout_) PlaceGuideLines(page.values.vSplitter, page.values.hSplitter);
+  SetDefaultFont(page.values.defFontName, page.values.defFontSize, page.values.defFontStyle,
+                 page.values.defFontColor);
+  UpdatePageLabel();
+}
+
+void TfMainForm::StoreCurrentPage() {
+  TTemplatePage page = surface_->StorePage();
+  page.values.vSplitter = VSplitter->y();
+  page.values.hSplitter = HSplitter->x();
+  document_->WritePage(currentPage_, page);
+}
+
+bool TfMainForm::SaveTo(const QString& path) {
+  StoreCurrentPage();
+  std::string error;
+  if (!document_->Save(path.toStdString(), error)) {
+    ShowMessage(this, DlgKind::Error,
+                QStringLiteral("Šablonu \"%1\" se nepodařilo uložit:\n%2").arg(path, FromCp1250(error)));
+    return false;
+  }
+  fileName_ = path;
+  UpdateCaption();
+  return true;
+}
+
+bool TfMainForm::acSaveTemplateExecute() {
+  if (fileName_.isEmpty()) return acFileSaveAsExecute();
+  return SaveTo(fileName_);
+}
+
+bool TfMainForm::acFileSaveAsExecute() {
+  auto path = AskSaveFile(this, QStringLiteral("Uložit šablonu"), QFileInfo(fileName_).absolutePath(),
+                          kTemplateFilter);
+  if (!path) return false;
+  if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".ret");
+  return SaveTo(*path);
+}
+
+void TfMainForm::GoToPage(int n) {
+  if (n < 1 || n > pageCount_ || n == currentPage_) return;
+  surface_->verticalScrollBar()->setValue(0);
+  StoreCurrentPage();
+  surface_->RemoveAllElements();
+  LoadPage(n);
+}
+
+void TfMainForm::acNewPageExecute() {
+  // The page shown is stored first and the new page starts empty, so no
+  // content moves between pages unasked.
+  StoreCurrentPage();
+  surface_->RemoveAllElements();
+  ++pageCount_;
+  currentPage_ = pageCount_;
+  UpdatePageLabel();
+}
+
+void TfMainForm::acDeletePageExecute() {
+  if (ShowMessage(this, DlgKind::Warning, QStringLiteral("Opravdu si přejete tuto stránku smazat ?"),
+                  DlgYes | DlgNo, StandardCaption(DlgKind::Question)) != DlgYes)
+    return;
+  surface_->RemoveAllElements();
+  if (pageCount_ == 1) {
+    document_->EmptyPage(1);
+    return;
+  }
+  document_->DeletePage(currentPage_);
+  --pageCount_;
+  LoadPage(std::min(currentPage_, pageCount_));
+}
+
+void TfMainForm::acDeleteElementExecute() {
+  if (!isActiveWindow() && isVisible()) return;
+  surface_->RemoveElement(surface_->Selected());
+}
+
+void TfMainForm::acDeleteAllElementsExecute() { surface_->RemoveAllElements(); }
+
+void TfMainForm::acShowSourceExecute() {
+  StoreCurrentPage();
+  const std::string before = document_->ToText();
+  TextViewerOptions options;
+  options.wordWrap = false;
+  const QString edited = ShowTextViewer(QString(), FromCp1250(before), QString(), options);
+  std::string error;
+  document_->ParseText(ToCp1250(edited), error);
+  if (document_->ToText() == before) return;
+  surface_->RemoveAllElements();
+  surface_->verticalScrollBar()->setValue(0);
+  pageCount_ = std::max(1, document_->StoredPages());
+  LoadPage(std::min(currentPage_, pageCount_));
+}
+
+void TfMainForm::acPrintExecute() {
+  TReportPainter painter(QStringLiteral("*Qv*Brenta Report"), -1);
+  QPrintDialog dialog(&painter.Printer(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  StoreCurrentPage();
+  try {
+    if (!painter.LoadTemplateText(document_->ToText())) return;
+    painter.Paint(true, -1);
+  } catch (const std::exception&) {
+    ShowMessage(this, DlgKind::Error, QStringLiteral("Tisk se nezdařil !"));
+  }
+}
+
+void TfMainForm::acPreviewExecute() {
+  TReportPainter painter(QStringLiteral("*Qv*Brenta Report"), -1);
+  StoreCurrentPage();
+  try {
+    if (!painter.LoadTemplateText(document_->ToText())) return;
+    painter.Paint(false, currentPage_);
+    const size_t index = static_cast<size_t>(currentPage_ - 1);
+    if (index >= painter.Pages.size()) throw std::runtime_error("no page");
+    TfPreview preview(this);
+    preview.setObjectName(QStringLiteral("PreviewFrom"));
+    preview.ShowPicture(painter.Pages[index], painter.PageSizePixels());
+    preview.exec();
+  } catch (const std::exception&) {
+    ShowMessage(this, DlgKind::Error, QStringLiteral("Generování náhledu se nezdařilo !"));
+  }
+}
+
+void TfMainForm::btnListClick() {
+  TextViewerOptions options;
+  options.readOnly = true;
+  ShowTextViewer(QString(), ElementListItems().join(QStringLiteral("\r\n")), QStringLiteral("Seznam elementů"),
+                 options);
+}
+
+void TfMainForm::btnDefaultFontClick() {
+  const TPageValues& d = surface_->Defaults();
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, MakeReportFont(FromCp1250(d.defFontName), d.defFontSize,
+                                                                 d.defFontStyle, 72), this);
+  if (!ok) return;
+  unsigned style = 0;
+  if (chosen.bold()) style |= fsBold;
+  if (chosen.italic()) style |= fsItalic;
+  if (chosen.underline()) style |= fsUnderline;
+  if (chosen.strikeOut()) style |= fsStrikeOut;
+  const int size = chosen.pointSize() > 0 ? chosen.pointSize() : chosen.pixelSize();
+  SetDefaultFont(ToCp1250(chosen.family()), size, style, d.defFontColor);
+}
+
+}  // namespace layoutdesk
