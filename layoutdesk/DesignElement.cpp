@@ -47,7 +47,7 @@ int TDesignElement::Tag() const {
     for (int i = 0; i < 4; ++i) digits += Edge(i) ? '2' : '1';
     return std::stoi(digits);
   }
-  return record_.align;
+  return static_cast<int>(record_.align);
 }
 
 QString TDesignElement::Hint() const {
@@ -73,8 +73,8 @@ void TDesignElement::SetText(const QString& text) {
 }
 
 void TDesignElement::SetAlign(int align) {
-  if (align == record_.align) return;
-  record_.align = align;
+  if (align == static_cast<int>(record_.align)) return;
+  record_.align = static_cast<TTextAlign>(align);
   Changed();
 }
 
@@ -126,13 +126,13 @@ void TDesignElement::SetLineColor(int32_t color) {
 
 void TDesignElement::SetLineStyle(int style) {
   if (style == record_.lineStyle) return;
-  record_.lineStyle = style;
+  record_.lineStyle = static_cast<TLineStyle>(style);
   Changed();
 }
 
 void TDesignElement::SetDirection(int direction) {
   if (direction == record_.direction) return;
-  record_.direction = direction;
+  record_.direction = static_cast<TDir>(direction);
   Changed();
 }
 

@@ -2,25 +2,41 @@
 
 #include <QPainter>
 
-#include "QtText.h"
-#include "ReportFonts.h"
+#include "DesignElement.h"
+#include "ReportElementPainter.h"
 
 namespace layoutdesk {
 
-// Placeholder until the report painter's element painter is available.
-void DrawDesignElement(QPainter& p, const TReportElement& e, const QRect& box, const TPageValues& d,
+void DrawDesignElement(QPainter& p, const TReportElement& e, const QRect& box, const TPageValues& defaults,
                        int partWidth) {
-  p.setPen(Qt::black);
+  TElementPage page;
+  page.defaults = defaults;
+  page.pageWidth = partWidth;
+  page.dpiY = kDesignDpi;
+  TElementPainter painter(p, page);
+  const TElementBox full{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
   switch (e.cls) {
-    case TElementClass::Line:
     case TElementClass::Bevel:
-      p.setPen(QPen(Qt::black, std::max(1.0, e.lineWidth * partWidth)));
-      p.drawRect(box.adjusted(0, 0, -1, -1));
+      // The control's own edges: right and bottom on its last pixel column
+      // and row. Its picture shows only on request (the properties' picture
+      // button), so no path is given.
+      painter.PaintBevel(e, {full.left, full.top, full.right - 1, full.bottom - 1}, {});
       break;
+    case TElementClass::Label: {
+      // Justified takes effect when printing; the designer shows it centred.
+      TReportElement shown = e;
+      if (shown.align == TTextAlign::Justified) shown.align = TTextAlign::Centre;
+      painter.PaintLabel(shown, full, shown.text);
+      break;
+    }
+    case TElementClass::Memo: {
+      TReportElement shown = e;
+      if (shown.align == TTextAlign::Justified) shown.align = TTextAlign::Centre;
+      painter.PaintMemo(shown, full, shown.text);
+      break;
+    }
     default:
-      p.setFont(MakeReportFont(FromCp1250(e.fontName.value_or(d.defFontName)), e.fontSize.value_or(d.defFontSize),
-                               e.fontStyle.value_or(d.defFontStyle), 85));
-      p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, FromCp1250(e.text));
+      painter.Paint(e, full);
       break;
   }
 }

@@ -67,7 +67,7 @@ void TfMainForm::BuildToolbar() {
   QToolBar* bar = addToolBar(QStringLiteral("Nástroje"));
   bar->setObjectName(QStringLiteral("ToolBar1"));
   bar->setMovable(false);
-  auto add = [this, bar](QAction*& action, const char* name, const QString& text, const QString& hint,
+  auto add = [this, &bar](QAction*& action, const char* name, const QString& text, const QString& hint,
                          QKeySequence key = {}) {
     action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
@@ -82,6 +82,14 @@ void TfMainForm::BuildToolbar() {
   add(acFileSaveAs, "acFileSaveAs", QStringLiteral("Uložit jako..."), {});
   add(acShowSource, "acShowSource", QStringLiteral("Zdroj"), QStringLiteral("Zdroj sestavy..."));
   bar->addSeparator();
+  add(acPrint, "acPrint", QStringLiteral("Tisk"), QStringLiteral("Tisk sestavy..."),
+      QKeySequence(Qt::CTRL | Qt::Key_P));
+  add(acPreview, "acPreview", QStringLiteral("Náhled"), QStringLiteral("Náhled"), QKeySequence(Qt::Key_F9));
+  // The element and page tools on a second row, so both fit the fixed width.
+  addToolBarBreak();
+  bar = addToolBar(QStringLiteral("Prvky"));
+  bar->setObjectName(QStringLiteral("ToolBar2"));
+  bar->setMovable(false);
   add(acNewLabel, "acNewLabel", QStringLiteral("Label"), QStringLiteral("Nový LABEL"));
   add(acNewMemo, "acNewMemo", QStringLiteral("Memo"), QStringLiteral("Nové MEMO"));
   add(acNewLine, "acNewLine", QStringLiteral("Line"), QStringLiteral("Nová LINE"));
@@ -106,10 +114,6 @@ void TfMainForm::BuildToolbar() {
   deleteButton->setMenu(deleteMenu);
   bar->addWidget(deleteButton);
   addAction(acDeleteElement);
-  bar->addSeparator();
-  add(acPrint, "acPrint", QStringLiteral("Tisk"), QStringLiteral("Tisk sestavy..."),
-      QKeySequence(Qt::CTRL | Qt::Key_P));
-  add(acPreview, "acPreview", QStringLiteral("Náhled"), QStringLiteral("Náhled"), QKeySequence(Qt::Key_F9));
   bar->addSeparator();
   add(acNewPage, "acNewPage", QStringLiteral("+Str."), QStringLiteral("Nový stránka"));
   add(acDeletePage, "acDeletePage", QStringLiteral("-Str."), QStringLiteral("Smazat stránku..."));
@@ -234,7 +238,7 @@ void TfMainForm::ShowTargetInfo() {
   const int part = surface_->TargetPart();
   if (part < 0) return;
   const QPoint client = mapFromGlobal(QCursor::pos());
-  const int toolbarHeight = findChild<QToolBar*>()->height();
+  const int toolbarHeight = surface_->y();
   lblInfo->setText(QStringLiteral("%1 x %2 / %3")
                        .arg(client.x() - kMarginImageWidth)
                        .arg(client.y() - toolbarHeight)
@@ -303,7 +307,7 @@ void TfMainForm::showEvent(QShowEvent* event) {
   // The tool window beside the main window, unless the settings placed it.
   if (!properties_->isVisible()) {
     if (!settingsLoaded_) properties_->move(frameGeometry().right() + 4, y());
-    properties_->resize(260, 520);
+    properties_->resize(330, 540);
     properties_->show();
   }
 }

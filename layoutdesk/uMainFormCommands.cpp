@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -11,6 +10,7 @@
 #include "DesignElement.h"
 #include "DesignSurface.h"
 #include "DialogService.h"
+#include "FontChoice.h"
 #include "DesignRules.h"
 #include "ElementList.h"
 #include "Qv_ReportPainter.h"
@@ -181,7 +181,10 @@ void TfMainForm::acPrintExecute() {
   if (dialog.exec() != QDialog::Accepted) return;
   StoreCurrentPage();
   try {
-    if (!painter.LoadTemplateText(document_->ToText())) return;
+    if (const TTemplateLoad load = painter.LoadTemplateText(document_->ToText()); !load) {
+      ShowMessage(this, DlgKind::Error, load.message);
+      return;
+    }
     painter.Paint(true, -1);
   } catch (const std::exception&) {
     ShowMessage(this, DlgKind::Error, QStringLiteral("Tisk se nezdařil !"));
@@ -192,7 +195,10 @@ void TfMainForm::acPreviewExecute() {
   TReportPainter painter(QStringLiteral("*Qv*Brenta Report"), -1);
   StoreCurrentPage();
   try {
-    if (!painter.LoadTemplateText(document_->ToText())) return;
+    if (const TTemplateLoad load = painter.LoadTemplateText(document_->ToText()); !load) {
+      ShowMessage(this, DlgKind::Error, load.message);
+      return;
+    }
     painter.Paint(false, currentPage_);
     const size_t index = static_cast<size_t>(currentPage_ - 1);
     if (index >= painter.Pages.size()) throw std::runtime_error("no page");
@@ -214,17 +220,8 @@ void TfMainForm::btnListClick() {
 
 void TfMainForm::btnDefaultFontClick() {
   const TPageValues& d = surface_->Defaults();
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, MakeReportFont(FromCp1250(d.defFontName), d.defFontSize,
-                                                                 d.defFontStyle, 72), this);
-  if (!ok) return;
-  unsigned style = 0;
-  if (chosen.bold()) style |= fsBold;
-  if (chosen.italic()) style |= fsItalic;
-  if (chosen.underline()) style |= fsUnderline;
-  if (chosen.strikeOut()) style |= fsStrikeOut;
-  const int size = chosen.pointSize() > 0 ? chosen.pointSize() : chosen.pixelSize();
-  SetDefaultFont(ToCp1250(chosen.family()), size, style, d.defFontColor);
+  if (const auto chosen = AskFont(this, {d.defFontName, d.defFontSize, d.defFontStyle}))
+    SetDefaultFont(chosen->face, chosen->size, chosen->style, d.defFontColor);
 }
 
 }  // namespace layoutdesk

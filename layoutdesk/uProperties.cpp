@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QImageReader>
@@ -23,6 +22,7 @@
 #include "DesignElement.h"
 #include "DesignSurface.h"
 #include "DialogService.h"
+#include "FontChoice.h"
 #include "QtText.h"
 #include "ReportFormat.h"
 #include "TextViewer.h"
@@ -477,21 +477,8 @@ void TfProperties::ApplyFont(const std::string& face, int size, unsigned style) 
 void TfProperties::btnFontClick() {
   TDesignElement* e = Element();
   if (!e || !e->IsText()) return;
-  QFont initial(e->ElementFont().family());
-  initial.setPointSize(e->FontSize());
-  initial.setBold(e->FontStyle() & fsBold);
-  initial.setItalic(e->FontStyle() & fsItalic);
-  initial.setUnderline(e->FontStyle() & fsUnderline);
-  initial.setStrikeOut(e->FontStyle() & fsStrikeOut);
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, this);
-  if (!ok) return;
-  unsigned style = 0;
-  if (chosen.bold()) style |= fsBold;
-  if (chosen.italic()) style |= fsItalic;
-  if (chosen.underline()) style |= fsUnderline;
-  if (chosen.strikeOut()) style |= fsStrikeOut;
-  ApplyFont(ToCp1250(chosen.family()), std::max(1, chosen.pointSize()), style);
+  if (const auto chosen = AskFont(this, {ToCp1250(e->FontFace()), e->FontSize(), e->FontStyle()}))
+    ApplyFont(chosen->face, chosen->size, chosen->style);
 }
 
 void TfProperties::btnFromFileClick() {
