@@ -49,7 +49,6 @@ int main(int argc, char* argv[]) {
   }
 
   MainFormOptions options;
-  options.rootDir = root;
   options.parameters = parameters;
   options.version = QStringLiteral(SUITE_VERSION);
   TfMainForm form(std::move(options));

@@ -22,6 +22,8 @@ std::string ChooseRootDir(const RootDirChoice& choice);
 // The value of --data-dir DIR or --data-dir=DIR among the arguments (argv[0] excluded).
 std::optional<std::string> DataDirArgument(const std::vector<std::string>& arguments);
 
-// The process-wide root, set once at start.
+// The data folder, ending with "/": the one place every part asks for it
+// (covers, backups, Temp.tmp, Version, and the language files, reports and
+// word lists). The program sets it once at start; tests set their own folder.
 const std::string& RootDir();
 void SetRootDir(const std::string& dir);

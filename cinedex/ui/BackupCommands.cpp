@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "MediaBrowser.h"
 #include "MediaOperationsHost.h"
+#include "RootDir.h"
 #include "Translate.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ BackupCommands::BackupCommands(MediaOperationsHost& host, QObject* parent) : QOb
 
 void BackupCommands::Provstzlohu1Click() {
   QWidget* window = host_.Window();
-  const QString root = QString::fromStdString(host_.RootDir());
+  const QString root = QString::fromStdString(RootDir());
   const QString program = host_.ProgramName();
   auto chosen = AskSaveFile(window, Translate("CilZIPsoubor", QStringLiteral("Vyberte cílový soubor zálohy...")),
                             root + program + QStringLiteral(".zip"),
@@ -32,7 +33,7 @@ void BackupCommands::Provstzlohu1Click() {
     progressPanel_ = busy.panel();
     MiniZip.OnProgress = [this](TMiniZip& sender, PrgsType, const std::string&, uint64_t) { OnMiniZipProgress(sender); };
     outcome =
-        RunBackup(MiniZip, host_.RootDir(), (program + QStringLiteral(".xml")).toStdString(), archive.toStdString(),
+        RunBackup(MiniZip, RootDir(), (program + QStringLiteral(".xml")).toStdString(), archive.toStdString(),
                   QCoreApplication::applicationFilePath().toStdString());
     MiniZip.OnProgress = nullptr;
   }
@@ -61,7 +62,7 @@ void BackupCommands::OnMiniZipProgress(TMiniZip& sender) {
 void BackupCommands::V2Click() {
   QWidget* window = host_.Window();
   BusyPanelScope busy(window, Translate("Prohledavasead", QStringLiteral("Prohledává se adresář JPGs...")));
-  const std::vector<std::string> unused = UnusedPictures(host_.Store(), host_.RootDir());
+  const std::vector<std::string> unused = UnusedPictures(host_.Store(), RootDir());
   if (unused.empty()) {
     ShowMessage(window, DlgKind::Information, Translate("Zadnenevyuzite0", QStringLiteral("Žádné nevyužité obrázky")),
                 DlgOk, Translate("Dotaz", QStringLiteral("Dotaz")));

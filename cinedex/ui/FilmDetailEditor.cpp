@@ -1,11 +1,13 @@
 #include "FilmDetailEditor.h"
 
 #include "CheckedComboBox.h"
+#include "FilmDetailHost.h"
 #include "RatingStrip.h"
 #include "Translate.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,15 +26,11 @@ namespace {
 constexpr int kCoverWidth = 174;
 constexpr int kCoverHeight = 253;
 
-QLabel* Caption(const char* key, const QString& text, QWidget* parent) {
-  return new QLabel(Translate(key, text), parent);
-}
-
-QToolButton* SpeedButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+// The hint comes with the other texts in RetranslateUi.
+QToolButton* SpeedButton(const char* name, const QString& text, QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setText(text);
-  b->setToolTip(hint);
   b->setAutoRaise(true);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -46,8 +44,8 @@ QLineEdit* Edit(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TFilmDetailEditor::TFilmDetailEditor(TDtStorage& store, std::string rootDir, QWidget* parent)
-    : QWidget(parent), store_(store), rootDir_(std::move(rootDir)) {
+TFilmDetailEditor::TFilmDetailEditor(TDtStorage& store, FilmDetailHost& host, QWidget* parent)
+    : QWidget(parent), store_(store), host_(host) {
   setObjectName(QStringLiteral("pnlRight"));
   brightStars_ = PaintStarStrip(true, palette().color(QPalette::Button));
   dimStars_ = PaintStarStrip(false, palette().color(QPalette::Button));
@@ -77,7 +75,45 @@ TFilmDetailEditor::TFilmDetailEditor(TDtStorage& store, std::string rootDir, QWi
   whole->addLayout(bottom);
 
   ConnectChangeNotices();
+  RetranslateUi();
   ClearFilmDetail();
+}
+
+void TFilmDetailEditor::RetranslateUi() {
+  for (const CaptionLabel& c : captions_) c.label->setText(Translate(c.key, QString::fromUtf8(c.text)));
+  const QString searchHint =
+      Translate("VyhledanipodleJmena", QStringLiteral("Vyhledání podle jména (CTRL + S)..."));
+  for (QToolButton* b : {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3}) b->setToolTip(searchHint);
+  const QString swapHint = Translate("Prohoditnazvy", QStringLiteral("Prohodit názvy"));
+  for (QToolButton* b : {sbChange1, sabChange2, sbChange3}) b->setToolTip(swapHint);
+  gbAttributes->setTitle(Translate("Vlastnosti", QStringLiteral("Vlastnosti")));
+  for (TCheckedComboBox* c : {cmbGenre, cmbHlActors})
+    c->SetMenuCaptions(Translate("Oznacitvse", QStringLiteral("&Označit vše")),
+                       Translate("Odoznacitvse", QStringLiteral("O&doznačit vše")),
+                       Translate("Smazatoznaceny", QStringLiteral("&Smazat označený řádek")));
+  bbnAboutMovie->setToolTip(Translate("Informaceofilmu", QStringLiteral("Informace o filmu...")));
+  gbFilmCover->setTitle(Translate("Obrazek", QStringLiteral("Obrázek")));
+  btnLoadPicture->setToolTip(Translate("Nacistvlastniobr", QStringLiteral("Načíst vlastní obrázek...")));
+  rgSource->setTitle(Translate("Datovyzdroj", QStringLiteral("Datový zdroj")));
+  SetSiteHosts(hosts_);
+  btnSaveChanges->setText(Translate("Ulozit", QStringLiteral("&Uložit")));
+  const QList<QAction*> comboItems = popCombos->actions();
+  comboItems[0]->setText(Translate("Pridat", QStringLiteral("Přidat...")));
+  comboItems[1]->setText(Translate("Odebrat", QStringLiteral("Odebrat...")));
+  comboItems[3]->setText(Translate("Storno", QStringLiteral("Storno")));
+  popDefComboLang->actions().at(0)->setText(
+      Translate("Nastavitjakovych", QStringLiteral("Nastavit jako výchozí pro nový film")));
+}
+
+void TFilmDetailEditor::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+QLabel* TFilmDetailEditor::AttributeCaption(const char* key, const char* text) {
+  auto* label = new QLabel(gbAttributes);
+  captions_.push_back({label, key, text});
+  return label;
 }
 
 TFilmDetailEditor::~TFilmDetailEditor() {
@@ -103,11 +139,9 @@ QComboBox* TFilmDetailEditor::NewLookupCombo(const char* name, int tag) {
 }
 
 QToolButton* TFilmDetailEditor::NewSearchButton(const char* name, int tag) {
-  QToolButton* b = SpeedButton(
-      name, QStringLiteral("?"),
-      Translate("VyhledanipodleJmena", QStringLiteral("Vyhledání podle jména (CTRL + S)...")), this);
+  QToolButton* b = SpeedButton(name, QStringLiteral("?"), this);
   b->setProperty("tag", tag);
-  b->hide();  // until a title search is plugged in
+  b->hide();  // until the title search is shown
   return b;
 }
 
@@ -129,10 +163,9 @@ void TFilmDetailEditor::BuildTitles() {
   cmbLang2 = NewLookupCombo("cmbLang2", 3);
   cmbLang3 = NewLookupCombo("cmbLang3", 3);
   cmbLang4 = NewLookupCombo("cmbLang4", 3);
-  const QString swapHint = Translate("Prohoditnazvy", QStringLiteral("Prohodit názvy"));
-  sbChange1 = SpeedButton("sbChange1", QStringLiteral("⇅"), swapHint, gbTitles);
-  sabChange2 = SpeedButton("sabChange2", QStringLiteral("⇅"), swapHint, gbTitles);
-  sbChange3 = SpeedButton("sbChange3", QStringLiteral("⇅"), swapHint, gbTitles);
+  sbChange1 = SpeedButton("sbChange1", QStringLiteral("⇅"), gbTitles);
+  sabChange2 = SpeedButton("sabChange2", QStringLiteral("⇅"), gbTitles);
+  sbChange3 = SpeedButton("sbChange3", QStringLiteral("⇅"), gbTitles);
   connect(sbChange1, &QToolButton::clicked, this, &TFilmDetailEditor::sbChange1Click);
   connect(sabChange2, &QToolButton::clicked, this, &TFilmDetailEditor::sabChange2Click);
   connect(sbChange3, &QToolButton::clicked, this, &TFilmDetailEditor::sbChange3Click);
@@ -140,6 +173,7 @@ void TFilmDetailEditor::BuildTitles() {
   btnGuid->setObjectName(QStringLiteral("btnGuid"));
   btnGuid->setText(QStringLiteral("Guid"));
   btnGuid->setFocusPolicy(Qt::NoFocus);
+  connect(btnGuid, &QToolButton::clicked, this, [this] { host_.EditGuid(); });
 
   auto* grid = new QGridLayout(gbTitles);
   QLineEdit* edits[] = {edTitle, edAltrTitle1, edAltrTitle2, edAltrTitle3};
@@ -158,6 +192,8 @@ void TFilmDetailEditor::BuildTitles() {
     grid->addWidget(search[row], row, 1);
     grid->addWidget(langs[row], row, 2);
     grid->addWidget(ends[row], row, 3);
+    connect(search[row], &QToolButton::clicked, this,
+            [this, edit = edits[row], tag = row + 1] { host_.SearchTitle(tag, edit->text()); });
   }
   btnGuid->setFont(normal);
   grid->setColumnStretch(0, 1);
@@ -165,7 +201,7 @@ void TFilmDetailEditor::BuildTitles() {
 }
 
 void TFilmDetailEditor::BuildAttributes() {
-  gbAttributes = new QGroupBox(Translate("Vlastnosti", QStringLiteral("Vlastnosti")), this);
+  gbAttributes = new QGroupBox(this);
   gbAttributes->setObjectName(QStringLiteral("gbAttributes"));
   cmbOrgLang = NewLookupCombo("cmbOrgLang", 3);
   cmbSubLang = NewLookupCombo("cmbSubLang", 3);
@@ -179,9 +215,6 @@ void TFilmDetailEditor::BuildAttributes() {
   cmbHlActors->setProperty("tag", 2);
   for (TCheckedComboBox* c : {cmbGenre, cmbHlActors}) {
     c->SetSorted(true);
-    c->SetMenuCaptions(Translate("Oznacitvse", QStringLiteral("&Označit vše")),
-                       Translate("Odoznacitvse", QStringLiteral("O&doznačit vše")),
-                       Translate("Smazatoznaceny", QStringLiteral("&Smazat označený řádek")));
     c->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c, &TCheckedComboBox::OnEnter, this, [this, c] { lastTickCombo_ = c; });
   }
@@ -209,8 +242,7 @@ void TFilmDetailEditor::BuildAttributes() {
   seNumOfCD->setObjectName(QStringLiteral("seNumOfCD"));
   seNumOfCD->setRange(1, 100);
   edDesc = Edit("edDesc", gbAttributes);
-  bbnAboutMovie = SpeedButton("bbnAboutMovie", QStringLiteral("..."),
-                              Translate("Informaceofilmu", QStringLiteral("Informace o filmu...")), gbAttributes);
+  bbnAboutMovie = SpeedButton("bbnAboutMovie", QStringLiteral("..."), gbAttributes);
   connect(bbnAboutMovie, &QToolButton::clicked, this, &TFilmDetailEditor::acAboutMovieExecute);
   shAdInfoExists = new QFrame(gbAttributes);
   shAdInfoExists->setObjectName(QStringLiteral("shAdInfoExists"));
@@ -222,21 +254,21 @@ void TFilmDetailEditor::BuildAttributes() {
 
   auto* grid = new QGridLayout(gbAttributes);
   int row = 0;
-  grid->addWidget(Caption("Puvodnijazyk", QStringLiteral("Původní jazyk/dubing"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Puvodnijazyk", "Původní jazyk/dubing"), row, 0);
   grid->addWidget(cmbOrgLang, row, 1);
-  grid->addWidget(Caption("Titulkyvjazyce", QStringLiteral("Titulky v jazyce..."), gbAttributes), row, 2);
+  grid->addWidget(AttributeCaption("Titulkyvjazyce", "Titulky v jazyce..."), row, 2);
   grid->addWidget(cmbSubLang, row++, 3);
-  grid->addWidget(Caption("Rezie", QStringLiteral("Režie"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Rezie", "Režie"), row, 0);
   grid->addWidget(cmbRezie, row++, 1, 1, 3);
-  grid->addWidget(Caption("Zanr", QStringLiteral("Žánr"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Zanr", "Žánr"), row, 0);
   grid->addWidget(cmbGenre, row++, 1, 1, 3);
-  grid->addWidget(Caption("Hraji", QStringLiteral("Hrají"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Hraji", "Hrají"), row, 0);
   grid->addWidget(cmbHlActors, row++, 1, 1, 3);
-  grid->addWidget(Caption("Delka", QStringLiteral("Délka"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Delka", "Délka"), row, 0);
   grid->addWidget(dtpTime, row, 1);
-  grid->addWidget(Caption("Rok", QStringLiteral("Rok"), gbAttributes), row, 2);
+  grid->addWidget(AttributeCaption("Rok", "Rok"), row, 2);
   grid->addWidget(edYear, row++, 3);
-  grid->addWidget(Caption("Hodnoceni", QStringLiteral("Hodnocení"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Hodnoceni", "Hodnocení"), row, 0);
   auto* rating = new QHBoxLayout;
   rating->addWidget(meHodnoceni);
   // The three pictures share one place; only the visible one is shown.
@@ -247,9 +279,9 @@ void TFilmDetailEditor::BuildAttributes() {
   rating->addLayout(stars);
   rating->addStretch(1);
   grid->addLayout(rating, row++, 1, 1, 3);
-  grid->addWidget(Caption("Pocetmedii", QStringLiteral("Počet medií"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Pocetmedii", "Počet medií"), row, 0);
   grid->addWidget(seNumOfCD, row++, 1);
-  grid->addWidget(Caption("Poznamka", QStringLiteral("Poznámka"), gbAttributes), row, 0);
+  grid->addWidget(AttributeCaption("Poznamka", "Poznámka"), row, 0);
   auto* note = new QHBoxLayout;
   note->addWidget(edDesc, 1);
   note->addWidget(bbnAboutMovie);
@@ -260,7 +292,7 @@ void TFilmDetailEditor::BuildAttributes() {
 }
 
 void TFilmDetailEditor::BuildCover() {
-  gbFilmCover = new QGroupBox(Translate("Obrazek", QStringLiteral("Obrázek")), this);
+  gbFilmCover = new QGroupBox(this);
   gbFilmCover->setObjectName(QStringLiteral("gbFilmCover"));
   imFilmCover = new QLabel(gbFilmCover);
   imFilmCover->setObjectName(QStringLiteral("imFilmCover"));
@@ -269,16 +301,14 @@ void TFilmDetailEditor::BuildCover() {
   imFilmCover->setAutoFillBackground(true);
   imFilmCover->setMouseTracking(true);
   imFilmCover->installEventFilter(this);
-  btnLoadPicture = SpeedButton("btnLoadPicture", QStringLiteral(":::"),
-                               Translate("Nacistvlastniobr", QStringLiteral("Načíst vlastní obrázek...")),
-                               gbFilmCover);
+  btnLoadPicture = SpeedButton("btnLoadPicture", QStringLiteral(":::"), gbFilmCover);
   connect(btnLoadPicture, &QToolButton::clicked, this, &TFilmDetailEditor::btnLoadPictureClick);
 
   pnlInetTools = new QFrame(gbFilmCover);
   pnlInetTools->setObjectName(QStringLiteral("pnlInetTools"));
   pnlInetTools->setFrameStyle(QFrame::Panel | QFrame::Raised);
   pnlInetTools->setAutoFillBackground(true);
-  rgSource = new QGroupBox(Translate("Datovyzdroj", QStringLiteral("Datový zdroj")), pnlInetTools);
+  rgSource = new QGroupBox(pnlInetTools);
   rgSource->setObjectName(QStringLiteral("rgSource"));
   // Two columns: three captions in a row do not fit the cover's width.
   auto* sources = new QGridLayout(rgSource);
@@ -318,7 +348,6 @@ void TFilmDetailEditor::BuildCover() {
   tools->addWidget(rgSource);
   tools->addLayout(leds);
   tools->addLayout(url);
-  SetSiteHosts(hosts_);
 
   auto* layout = new QVBoxLayout(gbFilmCover);
   auto* row = new QHBoxLayout;
@@ -339,7 +368,7 @@ void TFilmDetailEditor::BuildSaveButton() {
   pnlBlik->setAutoFillBackground(true);
   auto* layout = new QHBoxLayout(pnlBlik);
   layout->setContentsMargins(3, 3, 3, 3);
-  btnSaveChanges = new QPushButton(Translate("Ulozit", QStringLiteral("&Uložit")), pnlBlik);
+  btnSaveChanges = new QPushButton(pnlBlik);
   btnSaveChanges->setObjectName(QStringLiteral("btnSaveChanges"));
   btnSaveChanges->setMinimumWidth(90);
   layout->addWidget(btnSaveChanges);
@@ -350,11 +379,10 @@ void TFilmDetailEditor::BuildSaveButton() {
 void TFilmDetailEditor::BuildMenus() {
   popCombos = new QMenu(this);
   popCombos->setObjectName(QStringLiteral("popCombos"));
-  popCombos->addAction(Translate("Pridat", QStringLiteral("Přidat...")), this, &TFilmDetailEditor::PopCombosAdd);
-  popCombos->addAction(Translate("Odebrat", QStringLiteral("Odebrat...")), this,
-                       &TFilmDetailEditor::PopCombosRemove);
+  popCombos->addAction(QString(), this, &TFilmDetailEditor::PopCombosAdd);
+  popCombos->addAction(QString(), this, &TFilmDetailEditor::PopCombosRemove);
   popCombos->addSeparator();
-  popCombos->addAction(Translate("Storno", QStringLiteral("Storno")));
+  popCombos->addAction(QString());
   for (TCheckedComboBox* c : {cmbGenre, cmbHlActors})
     connect(c->Edit(), &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) {
       lastTickCombo_ = c;
@@ -363,9 +391,7 @@ void TFilmDetailEditor::BuildMenus() {
 
   popDefComboLang = new QMenu(this);
   popDefComboLang->setObjectName(QStringLiteral("popDefComboLang"));
-  popDefComboLang->addAction(
-      Translate("Nastavitjakovych", QStringLiteral("Nastavit jako výchozí pro nový film")), this,
-      &TFilmDetailEditor::SetDefaultLanguage);
+  popDefComboLang->addAction(QString(), this, &TFilmDetailEditor::SetDefaultLanguage);
   for (QComboBox* c : LanguageCombos()) {
     c->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c->lineEdit(), &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) {
@@ -388,17 +414,8 @@ void TFilmDetailEditor::ConnectChangeNotices() {
   connect(meHodnoceni, &QLineEdit::textChanged, this, &TFilmDetailEditor::meHodnoceniChange);
 }
 
-void TFilmDetailEditor::SetTitleSearch(std::function<void(int, const QString&)> search) {
-  titleSearch_ = std::move(search);
-  QLineEdit* edits[] = {edTitle, edAltrTitle1, edAltrTitle2, edAltrTitle3};
-  QToolButton* buttons[] = {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3};
-  for (int i = 0; i < 4; ++i) {
-    buttons[i]->setVisible(bool(titleSearch_));
-    disconnect(buttons[i], &QToolButton::clicked, this, nullptr);
-    if (titleSearch_)
-      connect(buttons[i], &QToolButton::clicked, this,
-              [this, edit = edits[i], tag = i + 1] { titleSearch_(tag, edit->text()); });
-  }
+void TFilmDetailEditor::ShowTitleSearch(bool on) {
+  for (QToolButton* b : {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3}) b->setVisible(on);
 }
 
 void TFilmDetailEditor::SetDownloadAction(QAction* action) {

@@ -12,10 +12,11 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <string>
+#include <vector>
 
 class QAction;
+class FilmDetailHost;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -32,8 +33,8 @@ class TCheckedComboBox;
 class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   Q_OBJECT
  public:
-  // rootDir ends with "/"; covers live in its "JPGs" folder.
-  TFilmDetailEditor(TDtStorage& store, std::string rootDir, QWidget* parent = nullptr);
+  // Covers live in the "JPGs" folder of the data folder (RootDir).
+  TFilmDetailEditor(TDtStorage& store, FilmDetailHost& host, QWidget* parent = nullptr);
   ~TFilmDetailEditor() override;
 
   // FilmDetailPart
@@ -47,17 +48,14 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   void LoadLookupLists(TDtStorage& store) override;
   void SaveLookupLists(TDtStorage& store) override;
   void SetStretchPictures(bool on) override { stretch_ = on; }
+  QString TitleCaption() const override;
+  // The save button is the default button (Enter saves) or not.
+  void SetSaveDefault(bool on) override;
+  void BlinkTick() override { tmrBlikingTimer(); }
 
   // ---- what the main window plugs in
-  // Writes the whole database (settings, lookup lists, file).
-  std::function<void()> SaveDatabase;
-  // Re-sorts the film list keeping the selected title selected.
-  std::function<void()> ResortKeepSelection;
-  // The selected list item shows this title.
-  std::function<void(const QString&)> SetListItemText;
-  // Starts the web search for a title edit's text (tags 1-4); the search
-  // buttons show only once this is set.
-  void SetTitleSearch(std::function<void(int tag, const QString& text)> search);
+  // The title search buttons show; they ask the host to search.
+  void ShowTitleSearch(bool on);
   // The web download action; its button shows only once one is given.
   void SetDownloadAction(QAction* action);
   void SetSiteHosts(const SiteHosts& hosts);
@@ -68,8 +66,6 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   bool AskSaveChanges();
   void btnSaveChangesClick();
   void ApplyDownloadedInfo(const DownloadedInfo& info, bool ratingOnly);
-  // The save button is the default button (Enter saves) or not.
-  void SetSaveDefault(bool on);
   bool SaveIsDefault() const { return saveDefault_; }
   // One tick of the window's 250 ms timer.
   void tmrBlikingTimer();
@@ -93,36 +89,15 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   void edURLExit();
   void edURLDblClick();
 
-  // ---- controls, by their described names
-  QGroupBox *gbTitles, *gbAttributes, *gbFilmCover;
-  QLineEdit *edTitle, *edAltrTitle1, *edAltrTitle2, *edAltrTitle3;
-  QToolButton *edBtn_Title, *edBtn_AltrTitle1, *edBtn_AltrTitle2, *edBtn_AltrTitle3;
-  QToolButton *sbChange1, *sabChange2, *sbChange3;
-  QToolButton* btnGuid;  // the owner connects it; the guid belongs to the film operations
-  QComboBox *cmbLang1, *cmbLang2, *cmbLang3, *cmbLang4, *cmbOrgLang, *cmbSubLang, *cmbRezie;
-  TCheckedComboBox *cmbGenre, *cmbHlActors;
-  QTimeEdit* dtpTime;
-  QLineEdit *meHodnoceni, *edYear, *edDesc, *edURL;
-  QLabel *imHodnoceni, *imHodnoceniBackup, *imHodnoceniBackup2;
-  QSpinBox* seNumOfCD;
-  QGroupBox* rgSource;
-  QRadioButton* rgSourceItems[3];
-  QToolButton* bbnAboutMovie;
-  QFrame* shAdInfoExists;
-  QLabel* imFilmCover;
-  QToolButton* btnLoadPicture;
-  QFrame* pnlInetTools;
-  QFrame *pnlLedCSFD, *pnlLedIMDB, *pnlLedFDB;
-  QToolButton* sbDownloadInfo;
-  QFrame* pnlBlik;
-  QPushButton* btnSaveChanges;
-  QMenu *popCombos, *popDefComboLang;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
+  // A caption of a row of gbAttributes, translated with the other texts.
+  QLabel* AttributeCaption(const char* key, const char* text);
   void BuildTitles();
   void BuildAttributes();
   void BuildCover();
@@ -149,17 +124,50 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   bool LookupKey(QComboBox* combo, QKeyEvent* key);
   bool WindowKey(QKeyEvent* key);
 
+  // ---- controls, by their described names
+  QGroupBox *gbTitles, *gbAttributes, *gbFilmCover;
+  QLineEdit *edTitle, *edAltrTitle1, *edAltrTitle2, *edAltrTitle3;
+  QToolButton *edBtn_Title, *edBtn_AltrTitle1, *edBtn_AltrTitle2, *edBtn_AltrTitle3;
+  QToolButton *sbChange1, *sabChange2, *sbChange3;
+  QToolButton* btnGuid;  // the guid belongs to the film operations: the host edits it
+  QComboBox *cmbLang1, *cmbLang2, *cmbLang3, *cmbLang4, *cmbOrgLang, *cmbSubLang, *cmbRezie;
+  TCheckedComboBox *cmbGenre, *cmbHlActors;
+  QTimeEdit* dtpTime;
+  QLineEdit *meHodnoceni, *edYear, *edDesc, *edURL;
+  QLabel *imHodnoceni, *imHodnoceniBackup, *imHodnoceniBackup2;
+  QSpinBox* seNumOfCD;
+  QGroupBox* rgSource;
+  QRadioButton* rgSourceItems[3];
+  QToolButton* bbnAboutMovie;
+  QFrame* shAdInfoExists;
+  QLabel* imFilmCover;
+  QToolButton* btnLoadPicture;
+  QFrame* pnlInetTools;
+  QFrame *pnlLedCSFD, *pnlLedIMDB, *pnlLedFDB;
+  QToolButton* sbDownloadInfo;
+  QFrame* pnlBlik;
+  QPushButton* btnSaveChanges;
+  QMenu *popCombos, *popDefComboLang;
+
+  // Captions of the attribute rows with their dictionary keys, for RetranslateUi.
+  struct CaptionLabel {
+    QLabel* label;
+    const char* key;
+    const char* text;  // UTF-8 default
+  };
+  std::vector<CaptionLabel> captions_;
+
   // Keys no control took reach the window: Escape saves, Enter saves while
   // the save button is the default.
   QPointer<QWidget> keyWindow_;
   TDtStorage& store_;
-  std::string rootDir_;
+  FilmDetailHost& host_;
   TDtNode* film_ = nullptr;
+  bool dirty_ = false;
   bool stretch_ = false;
   bool saveDefault_ = true;
   bool blinkPhase_ = false;
   SiteHosts hosts_;
-  std::function<void(int, const QString&)> titleSearch_;
   TCheckedComboBox* lastTickCombo_ = nullptr;  // the one popCombos acts on
   QImage brightStars_, dimStars_, visibleStars_;
 };

@@ -7,10 +7,12 @@
 #include "CatalogueRecords.h"
 #include "CheckedComboBox.h"
 #include "DialogService.h"
+#include "FilmDetailHost.h"
 #include "FilmPicture.h"
 #include "FitPicture.h"
 #include "QtText.h"
 #include "RatingStrip.h"
+#include "RootDir.h"
 #include "TextViewer.h"
 #include "Translate.h"
 #include "XmlDsq4.h"
@@ -35,14 +37,18 @@ const QTime kDefaultTime(1, 30, 0);
 
 }  // namespace
 
-bool TFilmDetailEditor::IsDirty() const { return btnSaveChanges->font().bold(); }
+bool TFilmDetailEditor::IsDirty() const { return dirty_; }
 
 void TFilmDetailEditor::SetDirty(bool on) {
+  if (dirty_ == on) return;
+  dirty_ = on;
+  // A bold caption shows the unsaved state.
   QFont f = btnSaveChanges->font();
-  if (f.bold() == on) return;
   f.setBold(on);
   btnSaveChanges->setFont(f);
 }
+
+QString TFilmDetailEditor::TitleCaption() const { return gbTitles->title(); }
 
 void TFilmDetailEditor::edTitleChange() { SetDirty(true); }
 
@@ -67,7 +73,7 @@ QString TFilmDetailEditor::PictureFile() const {
   // Relative to the folder: the guid is Windows-1250, the folder a local path.
   const std::optional<std::string> picture = PicturePath("", RecordValue(film_, "guid"));
   if (!picture) return {};
-  return QString::fromStdString(rootDir_) + FromCp1250(*picture);
+  return QString::fromStdString(RootDir()) + FromCp1250(*picture);
 }
 
 void TFilmDetailEditor::ClearCover() {
@@ -219,16 +225,16 @@ void TFilmDetailEditor::btnSaveChangesClick() {
   {
     BusyPanelScope busy(window(), Translate("Ukladamdataof", QStringLiteral("Ukládám data o filmu...")));
     WriteFilmValues(store_, film_, ReadControls());
-    if (SaveDatabase) SaveDatabase();
+    host_.SaveDatabase();
   }
   SetDirty(false);
-  if (ResortKeepSelection) ResortKeepSelection();
+  host_.FilmSaved();
 }
 
 void TFilmDetailEditor::DiscardChanges() {
   SetDirty(false);
   // The list may show an edited title; the stored one comes back.
-  if (film_ && SetListItemText) SetListItemText(FromCp1250(FilmName(film_)));
+  if (film_) host_.ShowFilmTitle(FromCp1250(FilmName(film_)));
 }
 
 bool TFilmDetailEditor::AskSaveChanges() {
@@ -245,7 +251,7 @@ bool TFilmDetailEditor::AskSaveChanges() {
 
 void TFilmDetailEditor::edTitleExit() {
   gbTitles->setTitle(edTitle->text());
-  if (film_ && SetListItemText) SetListItemText(edTitle->text());
+  if (film_) host_.ShowFilmTitle(edTitle->text());
 }
 
 void TFilmDetailEditor::acAboutMovieExecute() {
@@ -264,7 +270,7 @@ void TFilmDetailEditor::acAboutMovieExecute() {
 void TFilmDetailEditor::btnLoadPictureClick() {
   if (!film_) return;
   const QString target = PictureFile();
-  const QString folder = QString::fromStdString(rootDir_) + QStringLiteral("JPGs");
+  const QString folder = QString::fromStdString(RootDir()) + QStringLiteral("JPGs");
   if (target.isEmpty()) {
     ShowMessage(this, DlgKind::Error, Translate("Nepodarilosena", QStringLiteral("Nepodařilo se nahrát obrázek !")),
                 DlgOk, Translate("Chyba", QStringLiteral("Chyba")));

@@ -6,6 +6,7 @@
 #include "CatalogueRecords.h"
 #include "CheckedComboBox.h"
 #include "DialogService.h"
+#include "FilmDetailHost.h"
 #include "QtText.h"
 #include "Translate.h"
 #include "XmlDsq4.h"
@@ -231,7 +232,7 @@ void SwapIndexes(QComboBox* a, QComboBox* b) {
 void TFilmDetailEditor::sbChange1Click() {
   SwapTexts(edTitle, edAltrTitle1, EditText);
   SwapTexts(cmbLang1, cmbLang2, ComboText);
-  if (film_ && SetListItemText) SetListItemText(edTitle->text());
+  if (film_) host_.ShowFilmTitle(edTitle->text());
 }
 
 void TFilmDetailEditor::sabChange2Click() {

@@ -2,6 +2,8 @@
 // What the browser and the main window need from the right half that shows
 // the selected film. The full editor implements the same interface.
 
+#include <QString>
+
 class QWidget;
 struct TDtNode;
 class TDtStorage;
@@ -23,4 +25,10 @@ class FilmDetailPart {
   virtual void SaveLookupLists(TDtStorage& store) = 0;
   // The "Roztahovat obrázky" setting.
   virtual void SetStretchPictures(bool on) = 0;
+  // The title shown above the film's values.
+  virtual QString TitleCaption() const = 0;
+  // Enter saves (true) or belongs to another control meanwhile (false).
+  virtual void SetSaveDefault(bool on) = 0;
+  // One tick of the window's 250 ms timer.
+  virtual void BlinkTick() = 0;
 };

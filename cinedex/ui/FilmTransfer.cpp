@@ -7,7 +7,9 @@
 #include "DialogService.h"
 #include "FilmClipboard.h"
 #include "MediaOperations.h"
+#include "FilmDetailPart.h"
 #include "MediaOperationsHost.h"
+#include "MediaView.h"
 #include "QtText.h"
 #include "Translate.h"
 
@@ -18,13 +20,13 @@
 #include <QPointer>
 
 void MediaOperations::Koprovat1Click() {
-  const TDtNode* film = host_.SelectedFilm();
+  const TDtNode* film = view_.SelectedFilm();
   if (!film) return;
   QGuiApplication::clipboard()->setText(FromCp1250(FilmClipboardText(film)));
 }
 
 void MediaOperations::V1Click() {
-  if (!host_.SelectedFilm()) return;
+  if (!view_.SelectedFilm()) return;
   Koprovat1Click();
   acRemoveFilmExecute(false);
 }
@@ -42,11 +44,11 @@ void MediaOperations::PasteText(const std::string& text) {
         const PasteOutcome outcome = ApplyPastedFilm(host_.Store(), film, values);
         bool listsChanged = false;
         for (const auto& [list, entry] : outcome.lookupTexts) {
-          const bool added = host_.AddLookupEntry(list, entry);
+          const bool added = AddLookupEntry(list, entry);
           listsChanged |= added && (list == LookupList::Genre || list == LookupList::Actors);
         }
-        if (listsChanged) host_.SaveLookupLists();
-        host_.SetFilmTitle(film, FromCp1250(name));
+        if (listsChanged) detail_.SaveLookupLists(host_.Store());
+        SetFilmTitle(film, FromCp1250(name));
       }
     } catch (const std::exception&) {
       ShowMessage(host_.Window(), DlgKind::Error,
@@ -55,7 +57,7 @@ void MediaOperations::PasteText(const std::string& text) {
     }
   }
   delete panel.data();
-  host_.SaveFilm();
+  detail_.SaveFilm();
 }
 
 bool MediaOperations::eventFilter(QObject* watched, QEvent* event) {
@@ -78,10 +80,10 @@ bool MediaOperations::eventFilter(QObject* watched, QEvent* event) {
 
 void MediaOperations::tvMediaDragDrop(QObject* source, const QPoint& pos) {
   // Only a film dragged from the list moves; other drops change nothing.
-  if (!source || source != host_.DragSource()) return;
-  TDtNode* medium = host_.MediumAt(pos);
-  TDtNode* film = host_.SelectedFilm();
+  if (!source || source != view_.DragSource()) return;
+  TDtNode* medium = view_.MediumAt(pos);
+  TDtNode* film = view_.SelectedFilm();
   if (!medium || !film) return;
   MoveFilm(host_.Store(), film, medium);
-  host_.SelectMedium(medium);
+  view_.ShowMedium(medium);
 }

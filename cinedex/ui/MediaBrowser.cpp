@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "FilmDetailPart.h"
 #include "MediaImages.h"
+#include "SaveQuestion.h"
 #include "QtText.h"
 #include "Translate.h"
 
@@ -30,8 +31,8 @@ QString FormatCounts(QString format, std::initializer_list<int> numbers) {
   return format;
 }
 
-MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* parent)
-    : QWidget(parent), store_(store), detail_(detail) {
+MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuestion& saveQuestion, QWidget* parent)
+    : QWidget(parent), store_(store), detail_(detail), saveQuestion_(saveQuestion) {
   setObjectName(QStringLiteral("pnlLeft"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -41,16 +42,12 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* p
   pnlLeftTop->setObjectName(QStringLiteral("pnlLeftTop"));
   auto* top = upperTools_ = new QHBoxLayout(pnlLeftTop);
   top->setContentsMargins(2, 2, 2, 2);
-  auto* findMedium = new QToolButton(pnlLeftTop);
-  findMedium->setObjectName(QStringLiteral("btnFindMedium"));
-  findMedium->setText(Translate("Hledatmedium", QStringLiteral("Hledat médium")));
-  findMedium->setToolTip(Translate("Hledatmediumtip", QStringLiteral("Hledat médium nebo film podle názvu")));
-  auto* findFilm = new QToolButton(pnlLeftTop);
-  findFilm->setObjectName(QStringLiteral("btnFindFilm"));
-  findFilm->setText(Translate("Hledatfilm", QStringLiteral("Hledat film")));
-  findFilm->setToolTip(Translate("Hledatfilmtip", QStringLiteral("Hledat film na vybraném médiu")));
-  top->addWidget(findMedium);
-  top->addWidget(findFilm);
+  btnFindMedium = new QToolButton(pnlLeftTop);
+  btnFindMedium->setObjectName(QStringLiteral("btnFindMedium"));
+  btnFindFilm = new QToolButton(pnlLeftTop);
+  btnFindFilm->setObjectName(QStringLiteral("btnFindFilm"));
+  top->addWidget(btnFindMedium);
+  top->addWidget(btnFindFilm);
   top->addStretch(1);
   layout->addWidget(pnlLeftTop);
 
@@ -72,7 +69,7 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* p
       },
       [this](bool on) {
         renaming_ = on;
-        if (RenamingMedium) RenamingMedium(on);
+        emit RenamingMedium(on);
       },
       tvMedia));
   sbMedia = new QStatusBar(treeBox);
@@ -90,6 +87,10 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* p
   lbxFilms->setItemDelegate(new FilmItemDelegate(lbxFilms));
   lbxFilms->setUniformItemSizes(true);
   lbxFilms->setSortingEnabled(true);
+  // A film is dragged out of the list onto a medium; the press that answered
+  // a save question is refused below, so that one starts no drag.
+  lbxFilms->setDragEnabled(true);
+  lbxFilms->setDragDropMode(QAbstractItemView::DragOnly);
   sbFilms = new QStatusBar(listBox);
   sbFilms->setObjectName(QStringLiteral("sbFilms"));
   sbFilms->setSizeGripEnabled(false);
@@ -104,32 +105,50 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* p
   // The incremental searches attach first; the key handlers installed after
   // them take over their key-down hooks.
   GenIncSearch = new TGenIncSearch(tvMedia, this);
+  GenIncSearch->setObjectName(QStringLiteral("GenIncSearch"));
   GenIncSearch->CtrlReadOnly = true;
   GenIncSearch->OnGenLocate = [this](const QString& text, TGenLocateOp op) {
     return GenIncSearchGenLocate(text, op);
   };
   ListIncSearch = new TListIncSearch(lbxFilms, this);
+  ListIncSearch->setObjectName(QStringLiteral("ListIncSearch"));
   ListIncSearch->OnListClick = [this] { lbxFilmsClick(); };
   InstallKeyHandlers();
 
-  connect(findMedium, &QToolButton::clicked, this, [this] {
+  connect(btnFindMedium, &QToolButton::clicked, this, [this] {
     tvMedia->setFocus();
     GenIncSearch->Open(QString());
   });
-  connect(findFilm, &QToolButton::clicked, this, [this] {
+  connect(btnFindFilm, &QToolButton::clicked, this, [this] {
     lbxFilms->setFocus();
     ListIncSearch->Open(QString());
   });
   connect(tvMedia, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
     if (filling_ || now == before) return;
     // tvMediaChanging: the detail editor may ask first; the change goes on.
-    Ask();
+    saveQuestion_.AskSaveChanges();
     tvMediaChange();
   });
   connect(lbxFilms, &QListWidget::currentRowChanged, this, [this] {
     if (filling_ || ListIncSearch->IsOpen()) return;
     lbxFilmsClick();
   });
+  RetranslateUi();
+}
+
+void MediaBrowser::RetranslateUi() {
+  btnFindMedium->setText(Translate("Hledatmedium", QStringLiteral("Hledat médium")));
+  btnFindMedium->setToolTip(Translate("Hledatmediumtip", QStringLiteral("Hledat médium nebo film podle názvu")));
+  btnFindFilm->setText(Translate("Hledatfilm", QStringLiteral("Hledat film")));
+  btnFindFilm->setToolTip(Translate("Hledatfilmtip", QStringLiteral("Hledat film na vybraném médiu")));
+}
+
+void MediaBrowser::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    ShowStatusTexts();
+  }
+  QWidget::changeEvent(event);
 }
 
 void MediaBrowser::InstallKeyHandlers() {
@@ -139,8 +158,6 @@ void MediaBrowser::InstallKeyHandlers() {
   lbxFilms->installEventFilter(this);
   lbxFilms->viewport()->installEventFilter(this);
 }
-
-bool MediaBrowser::Ask() { return AskSaveChanges ? AskSaveChanges() : false; }
 
 bool MediaBrowser::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
@@ -159,8 +176,7 @@ bool MediaBrowser::TreeKey(QKeyEvent* key) {
   if (renaming_) return false;
   switch (key->key()) {
     case Qt::Key_Delete:
-      if (!acRemoveMedium) return false;
-      acRemoveMedium();
+      emit RemoveMediumRequested();
       return true;
     case Qt::Key_Right:
       lbxFilms->setFocus();
@@ -172,12 +188,10 @@ bool MediaBrowser::TreeKey(QKeyEvent* key) {
 bool MediaBrowser::ListKey(QKeyEvent* key) {
   switch (key->key()) {
     case Qt::Key_Delete:
-      if (!acRemoveFilm) return false;
-      acRemoveFilm();
+      emit RemoveFilmRequested();
       return true;
     case Qt::Key_Insert:
-      if (!acAddFilm) return false;
-      acAddFilm();
+      emit AddFilmRequested();
       return true;
     case Qt::Key_Left:
       tvMedia->setFocus();
@@ -187,14 +201,14 @@ bool MediaBrowser::ListKey(QKeyEvent* key) {
 }
 
 void MediaBrowser::lbxFilmsEnter() {
-  if (!Ask()) return;
+  if (!saveQuestion_.AskSaveChanges()) return;
   const QPoint pos = lbxFilms->viewport()->mapFromGlobal(QCursor::pos());
   rememberedRow_ = lbxFilms->indexAt(pos).row();
   questionTime_.start();
 }
 
 bool MediaBrowser::lbxFilmsMouseDown() {
-  const bool asked = Ask();
+  const bool asked = saveQuestion_.AskSaveChanges();
   const bool recentQuestion = questionTime_.isValid() && questionTime_.elapsed() <= 1999;
   if (!asked && !recentQuestion) return false;
   // The press answered a save question: it must not also pick another film.
@@ -233,7 +247,7 @@ void MediaBrowser::tvMediaChange() {
   lbxFilms->clear();
   detail_.EnableFilmDetail(true);
   if (TDtNode* medium = SelectedMedium()) {
-    if (MediumTypeShown) MediumTypeShown(RecordValue(medium, "type"));
+    emit MediumTypeShown(RecordValue(medium, "type"));
     lbxFilms->setUpdatesEnabled(false);
     lbxFilms->setSortingEnabled(false);
     for (TDtNode* film : FilmsOf(medium)) {
@@ -325,9 +339,21 @@ void MediaBrowser::AddUpperToolAction(QAction* action) {
   upperTools_->insertWidget(upperTools_->count() - 1, button);
 }
 
+void MediaBrowser::SetFilmListActions(const QList<QAction*>& actions) {
+  lbxFilms->addActions(actions);
+  lbxFilms->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void MediaBrowser::FocusMedia() { tvMedia->setFocus(); }
+
 void MediaBrowser::SetSelectedFilmText(const QString& text) {
   lbxFilms->setSortingEnabled(false);
   if (QListWidgetItem* item = lbxFilms->currentItem()) item->setText(text);
+}
+
+void MediaBrowser::ShowStoredFilmText() {
+  QListWidgetItem* item = lbxFilms->currentItem();
+  if (TDtNode* film = SelectedFilm(); item && film) item->setText(FromCp1250(FilmName(film)));
 }
 
 void MediaBrowser::ResortFilms() {
@@ -376,4 +402,87 @@ TDtNode* MediaBrowser::SelectedMedium() const {
 TDtNode* MediaBrowser::SelectedFilm() const {
   QListWidgetItem* item = lbxFilms->currentItem();
   return item ? RecordOf(item->data(RecordRole)) : nullptr;
+}
+
+QStringList MediaBrowser::MediumTexts() const {
+  QStringList texts;
+  for (int i = 0; i < tvMedia->topLevelItemCount(); ++i) texts.append(tvMedia->topLevelItem(i)->text(0));
+  return texts;
+}
+
+QString MediaBrowser::SelectedMediumText() const {
+  QTreeWidgetItem* item = tvMedia->currentItem();
+  return item ? item->text(0) : QString();
+}
+
+void MediaBrowser::AddMediumItem(TDtNode* medium, const QString& text) {
+  auto* item = NewMediumItem(medium, text);
+  tvMedia->addTopLevelItem(item);
+  tvMedia->setCurrentItem(item);
+  tvMedia->repaint();
+  tvMedia->setFocus();
+}
+
+void MediaBrowser::ShowMedium(TDtNode* medium) {
+  for (int i = 0; i < tvMedia->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = tvMedia->topLevelItem(i);
+    if (RecordOf(item->data(0, RecordRole)) != medium) continue;
+    if (tvMedia->currentItem() == item)
+      tvMediaChange();
+    else
+      tvMedia->setCurrentItem(item);
+    return;
+  }
+}
+
+void MediaBrowser::SetSelectedMediumIcon(const std::string& type) {
+  QTreeWidgetItem* item = tvMedia->currentItem();
+  if (!item) return;
+  SetMediumIcons(item, type);
+  ShowStatusTexts();  // the disc counts follow the type
+}
+
+void MediaBrowser::SortMedia() {
+  tvMedia->sortItems(0, Qt::AscendingOrder);
+  if (QTreeWidgetItem* item = tvMedia->currentItem()) tvMedia->scrollToItem(item);
+}
+
+void MediaBrowser::DeleteSelectedMediumItem() {
+  ClearFilms();
+  delete tvMedia->currentItem();
+}
+
+void MediaBrowser::ClearFilms() { lbxFilms->clear(); }
+
+QString MediaBrowser::SelectedFilmText() const {
+  QListWidgetItem* item = lbxFilms->currentItem();
+  return item ? item->text() : QString();
+}
+
+void MediaBrowser::ShowFilm(TDtNode* film) {
+  for (int i = 0; i < lbxFilms->count(); ++i)
+    if (RecordOf(lbxFilms->item(i)->data(RecordRole)) == film) {
+      ShowFilmIndex(i);
+      return;
+    }
+}
+
+void MediaBrowser::ShowFilmIndex(int index) {
+  SelectFilmIndex(index);
+  lbxFilmsClick();
+}
+
+void MediaBrowser::FocusFilms() { lbxFilms->setFocus(); }
+
+void MediaBrowser::SetFilmItemText(const TDtNode* film, const QString& title) {
+  if (QListWidgetItem* item = lbxFilms->currentItem(); item && RecordOf(item->data(RecordRole)) == film)
+    item->setText(title);
+}
+
+QWidget* MediaBrowser::DragSource() const { return lbxFilms; }
+QWidget* MediaBrowser::DropTarget() const { return tvMedia->viewport(); }
+
+TDtNode* MediaBrowser::MediumAt(const QPoint& pos) const {
+  QTreeWidgetItem* item = tvMedia->itemAt(pos);
+  return item ? RecordOf(item->data(0, RecordRole)) : nullptr;
 }

@@ -5,36 +5,26 @@
 
 #include "BrowserItems.h"
 #include "IncSearch.h"
+#include "MediaView.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
-#include <functional>
 
+class FilmDetailPart;
 class QAction;
 class QHBoxLayout;
 class QListWidget;
-class QListWidgetItem;
 class QStatusBar;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-struct TDtNode;
+class SaveQuestion;
 class TDtStorage;
-class FilmDetailPart;
 
-class MediaBrowser : public QWidget {
+class MediaBrowser : public QWidget, public MediaView {
   Q_OBJECT
  public:
-  MediaBrowser(TDtStorage& store, FilmDetailPart& detail, QWidget* parent = nullptr);
-
-  // The detail editor's save question; true when it asked.
-  std::function<bool()> AskSaveChanges;
-  // The media and film actions of the keys; unset ones leave the key alone.
-  std::function<void()> acRemoveMedium, acRemoveFilm, acAddFilm;
-  // Renaming starts (true) or ends (false): the save button stops being the
-  // default button meanwhile.
-  std::function<void(bool)> RenamingMedium;
-  // Menu "Změnit typ media...": the type of the selected medium was shown.
-  std::function<void(const std::string& type)> MediumTypeShown;
+  MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuestion& saveQuestion, QWidget* parent = nullptr);
 
   void LoadMediaTree();
   void tvMediaChange();
@@ -46,49 +36,87 @@ class MediaBrowser : public QWidget {
   void SetUpperToolbarVisible(bool visible);
   // A button of the upper toolbar, before its find buttons' free space.
   void AddUpperToolAction(QAction* action);
+  // The film list's context menu; as the list's own actions their keys work
+  // only while it has the focus.
+  void SetFilmListActions(const QList<QAction*>& actions);
+  void FocusMedia();
   // The selected film's item shows `text`; the list stops sorting until the
   // next re-sort, so the item stays where it is while its title is edited.
   void SetSelectedFilmText(const QString& text);
+  // The selected item shows its film's stored title again.
+  void ShowStoredFilmText();
   // Sorts the list again after a save; the selected film stays selected, in
   // view, and shows its stored title.
   void ResortFilms();
 
   int MediaCount() const;
   int SelectedMediumIndex() const;  // -1 when none
-  void SelectMediumIndex(int index);  // selects, and the list follows
-  int FilmCount() const;
-  int SelectedFilmIndex() const;
-  void SelectFilmIndex(int index);
-  TDtNode* SelectedMedium() const;
-  TDtNode* SelectedFilm() const;
+  void SelectFilmIndex(int index);  // selects only; lbxFilmsClick shows it
 
-  QTreeWidget* tvMedia;
-  QListWidget* lbxFilms;
-  QStatusBar* sbMedia;
-  QStatusBar* sbFilms;
-  QWidget* pnlLeftTop;
-  TGenIncSearch* GenIncSearch;
-  TListIncSearch* ListIncSearch;
+  // MediaView
+  QStringList MediumTexts() const override;
+  TDtNode* SelectedMedium() const override;
+  QString SelectedMediumText() const override;
+  void AddMediumItem(TDtNode* medium, const QString& text) override;
+  void SelectMediumIndex(int index) override;  // selects, and the list follows
+  void ShowMedium(TDtNode* medium) override;
+  void SetSelectedMediumIcon(const std::string& type) override;
+  void SortMedia() override;
+  void DeleteSelectedMediumItem() override;
+  void ClearFilms() override;
+  TDtNode* SelectedFilm() const override;
+  QString SelectedFilmText() const override;
+  int SelectedFilmIndex() const override;
+  int FilmCount() const override;
+  void RefreshFilms() override { tvMediaChange(); }
+  void ShowFilm(TDtNode* film) override;
+  void ShowFilmIndex(int index) override;
+  void FocusFilms() override;
+  void SetFilmItemText(const TDtNode* film, const QString& title) override;
+  QWidget* DragSource() const override;
+  QWidget* DropTarget() const override;
+  TDtNode* MediumAt(const QPoint& pos) const override;
 
  signals:
   void FilmShown(TDtNode* film);
+  // The keys of the tree and the list: Delete on a medium, Delete and Insert
+  // on a film.
+  void RemoveMediumRequested();
+  void RemoveFilmRequested();
+  void AddFilmRequested();
+  // Renaming starts (true) or ends (false): the save button stops being the
+  // default button meanwhile.
+  void RenamingMedium(bool on);
+  // Menu "Změnit typ media...": the type of the selected medium was shown.
+  void MediumTypeShown(const std::string& type);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
   void InstallKeyHandlers();
   void tvMediaEdited(QTreeWidgetItem* item, const QString& text);
   bool TreeKey(QKeyEvent* key);
   bool ListKey(QKeyEvent* key);
   void lbxFilmsEnter();
   bool lbxFilmsMouseDown();
-  bool Ask();
 
+  QTreeWidget* tvMedia;
+  QListWidget* lbxFilms;
+  QStatusBar* sbMedia;
+  QStatusBar* sbFilms;
+  QWidget* pnlLeftTop;
+  QToolButton* btnFindMedium;
+  QToolButton* btnFindFilm;
+  TGenIncSearch* GenIncSearch;
+  TListIncSearch* ListIncSearch;
   QHBoxLayout* upperTools_ = nullptr;
 
   TDtStorage& store_;
   FilmDetailPart& detail_;
+  SaveQuestion& saveQuestion_;
   bool filling_ = false;
   bool renaming_ = false;
   QElapsedTimer questionTime_;  // when entering the list asked the save question

@@ -7,9 +7,12 @@
 #include "CatalogueEdit.h"
 #include "CatalogueRecords.h"
 #include "DialogService.h"
+#include "FilmDetailPart.h"
 #include "MediaNumbering.h"
 #include "MediaOperationsHost.h"
+#include "MediaView.h"
 #include "QtText.h"
+#include "RootDir.h"
 #include "Translate.h"
 #include "uAddMovieDlg.h"
 
@@ -30,48 +33,68 @@ std::vector<std::string> Cp1250Texts(const QStringList& texts) {
 
 }  // namespace
 
-MediaOperations::MediaOperations(MediaOperationsHost& host, QObject* parent)
-    : QObject(parent), host_(host), backup_(new BackupCommands(host, this)) {
-  auto make = [this](const char* name, const QString& text, auto handler, QKeySequence keys = {}) {
-    auto* action = new QAction(text, this);
+MediaOperations::MediaOperations(MediaOperationsHost& host, MediaView& view, FilmDetailPart& detail)
+    : QObject(host.Window()), host_(host), view_(view), detail_(detail), backup_(new BackupCommands(host, this)) {
+  setObjectName(QStringLiteral("MediaOperations"));
+  auto make = [this](const char* name, auto handler, QKeySequence keys = {}) {
+    auto* action = new QAction(this);
     action->setObjectName(QLatin1String(name));
     if (!keys.isEmpty()) action->setShortcut(keys);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  acAddCD = make("acAddCD", QStringLiteral("Přidat CD..."), [this] { acAddCDExecute(); });
-  acAddMultiCD = make("acAddMultiCD", QStringLiteral("Přidat více CD..."), [this] { acAddMultiCDExecute(); });
-  acAddDVD = make("acAddDVD", QStringLiteral("Přidat DVD..."), [this] { acAddDVDExecute(); });
-  Doasnmedium1 = make("Doasnmedium1", QStringLiteral("Dočasné médium"), [this] { Doasnmedium1Click(); });
-  JednoCD2 = make("JednoCD2", QStringLiteral("Jedno CD"), [this] { JednoCD2Click(); });
-  VceCD2 = make("VceCD2", QStringLiteral("Více CD"), [this] { VceCD2Click(); });
-  JednoDVD1 = make("JednoDVD1", QStringLiteral("Jedno DVD"), [this] { J1Click(); });
+  acAddCD = make("acAddCD", [this] { acAddCDExecute(); });
+  acAddMultiCD = make("acAddMultiCD", [this] { acAddMultiCDExecute(); });
+  acAddDVD = make("acAddDVD", [this] { acAddDVDExecute(); });
+  Doasnmedium1 = make("Doasnmedium1", [this] { Doasnmedium1Click(); });
+  JednoCD2 = make("JednoCD2", [this] { JednoCD2Click(); });
+  VceCD2 = make("VceCD2", [this] { VceCD2Click(); });
+  JednoDVD1 = make("JednoDVD1", [this] { J1Click(); });
   MediumTypeGroup = new QActionGroup(this);
   MediumTypeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (QAction* radio : {JednoCD2, VceCD2, JednoDVD1}) {
     radio->setCheckable(true);
     MediumTypeGroup->addAction(radio);
   }
-  acRemoveMedium = make("acRemoveMedium", QStringLiteral("Odebrat CD/DVD..."), [this] { acRemoveMediumExecute(); });
-  acAddFilm = make("acAddFilm", QStringLiteral("Přidat Film..."), [this] { acAddFilmExecute(true); });
-  acRemoveFilm = make("acRemoveFilm", QStringLiteral("Odebrat film..."), [this] { acRemoveFilmExecute(true); });
-  Koprovat1 = make("Koprovat1", QStringLiteral("Kopírovat"), [this] { Koprovat1Click(); }, QKeySequence(QStringLiteral("Ctrl+C")));
-  V1 = make("V1", QStringLiteral("Vyjmout"), [this] { V1Click(); }, QKeySequence(QStringLiteral("Ctrl+X")));
-  Vloit1 = make("Vloit1", QStringLiteral("Vložit"), [this] { Vloit1Click(); }, QKeySequence(QStringLiteral("Ctrl+V")));
+  acRemoveMedium = make("acRemoveMedium", [this] { acRemoveMediumExecute(); });
+  acAddFilm = make("acAddFilm", [this] { acAddFilmExecute(true); });
+  acRemoveFilm = make("acRemoveFilm", [this] { acRemoveFilmExecute(true); });
+  Koprovat1 = make("Koprovat1", [this] { Koprovat1Click(); }, QKeySequence(QStringLiteral("Ctrl+C")));
+  V1 = make("V1", [this] { V1Click(); }, QKeySequence(QStringLiteral("Ctrl+X")));
+  Vloit1 = make("Vloit1", [this] { Vloit1Click(); }, QKeySequence(QStringLiteral("Ctrl+V")));
   // The film list's context menu owns these keys; text fields keep their own.
   for (QAction* clip : {Koprovat1, V1, Vloit1}) clip->setShortcutContext(Qt::WidgetShortcut);
-  Provstzlohu1 = make("Provstzlohu1", QStringLiteral("Provést zálohu..."), [this] { backup_->Provstzlohu1Click(); });
-  V2 = make("V2", QStringLiteral("Vymazat nevyužité obrázky..."), [this] { backup_->V2Click(); });
+  Provstzlohu1 = make("Provstzlohu1", [this] { backup_->Provstzlohu1Click(); });
+  V2 = make("V2", [this] { backup_->V2Click(); });
+  RetranslateUi();
 
-  if (QWidget* target = host_.DropTarget()) {
+  if (QWidget* target = view_.DropTarget()) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
     dropTarget_ = target;
   }
 }
 
+void MediaOperations::RetranslateUi() {
+  acAddCD->setText(QStringLiteral("Přidat CD..."));
+  acAddMultiCD->setText(QStringLiteral("Přidat více CD..."));
+  acAddDVD->setText(QStringLiteral("Přidat DVD..."));
+  Doasnmedium1->setText(QStringLiteral("Dočasné médium"));
+  JednoCD2->setText(QStringLiteral("Jedno CD"));
+  VceCD2->setText(QStringLiteral("Více CD"));
+  JednoDVD1->setText(QStringLiteral("Jedno DVD"));
+  acRemoveMedium->setText(QStringLiteral("Odebrat CD/DVD..."));
+  acAddFilm->setText(QStringLiteral("Přidat Film..."));
+  acRemoveFilm->setText(QStringLiteral("Odebrat film..."));
+  Koprovat1->setText(QStringLiteral("Kopírovat"));
+  V1->setText(QStringLiteral("Vyjmout"));
+  Vloit1->setText(QStringLiteral("Vložit"));
+  Provstzlohu1->setText(QStringLiteral("Provést zálohu..."));
+  V2->setText(QStringLiteral("Vymazat nevyužité obrázky..."));
+}
+
 std::optional<QString> MediaOperations::AskMediumNumber() {
-  const std::vector<std::string> texts = Cp1250Texts(host_.MediumTexts());
+  const std::vector<std::string> texts = Cp1250Texts(view_.MediumTexts());
   const QString proposal = FromCp1250(ProposeMediumNumber(texts));
   for (;;) {
     const auto entered = AskText(host_.Window(), Translate("Poradovecislo", QStringLiteral("Pořadové číslo")),
@@ -86,8 +109,8 @@ std::optional<QString> MediaOperations::AskMediumNumber() {
 
 void MediaOperations::AddMediumItem(const std::string& type, int count, const QString& label) {
   TDtNode* medium = ::AddMedium(host_.Store(), type, count, ToCp1250(label));
-  host_.AddMediumItem(medium, label);
-  host_.ClearFilmDetail();
+  view_.AddMediumItem(medium, label);
+  detail_.ClearFilmDetail();
 }
 
 void MediaOperations::AddMediumAction(const std::string& type, bool askSave) {
@@ -95,7 +118,7 @@ void MediaOperations::AddMediumAction(const std::string& type, bool askSave) {
   const auto label = AskMediumNumber();
   if (!label) return;
   AddMediumItem(type, 1, *label);
-  host_.SortMedia();
+  view_.SortMedia();
 }
 
 void MediaOperations::acAddCDExecute() { AddMediumAction(std::string(kTypeCd), true); }
@@ -122,15 +145,15 @@ void MediaOperations::acAddMultiCDExecute() {
   AddMediumItem(std::string(kTypeCdSet), count, *label);
   // The set's count is stored on the medium; unsaved edits of the film shown
   // before are dropped.
-  host_.DiscardFilmChanges();
-  host_.SortMedia();
+  detail_.DiscardChanges();
+  view_.SortMedia();
 }
 
 void MediaOperations::Doasnmedium1Click() {
   const QString caption = host_.TempMediumCaption();
-  const int existing = int(host_.MediumTexts().indexOf(caption));
+  const int existing = int(view_.MediumTexts().indexOf(caption));
   if (existing >= 0) {
-    host_.SelectMediumIndex(existing);
+    view_.SelectMediumIndex(existing);
     return;
   }
   host_.AskSaveChanges();
@@ -138,10 +161,10 @@ void MediaOperations::Doasnmedium1Click() {
 }
 
 void MediaOperations::ChangeType(const std::string& type) {
-  if (::ChangeMediumType(host_.Store(), ToCp1250(host_.SelectedMediumText()), type))
-    host_.SetSelectedMediumIcon(type);
+  if (::ChangeMediumType(host_.Store(), ToCp1250(view_.SelectedMediumText()), type))
+    view_.SetSelectedMediumIcon(type);
   // The click ticked its item; the ticks show the selected medium's type as it now is.
-  ShowMediumType(RecordValue(host_.SelectedMedium(), "type"));
+  ShowMediumType(RecordValue(view_.SelectedMedium(), "type"));
   host_.SaveDatabase();
 }
 
@@ -158,27 +181,27 @@ void MediaOperations::ShowMediumType(const std::string& type) {
 }
 
 void MediaOperations::acRemoveMediumExecute() {
-  TDtNode* medium = host_.SelectedMedium();
+  TDtNode* medium = view_.SelectedMedium();
   if (!medium) return;
   const QString question = Translate("Prejetesioznac", QStringLiteral("Přejete si označené medium \"")) +
-                           host_.SelectedMediumText() +
+                           view_.SelectedMediumText() +
                            Translate("smazatzesezn", QStringLiteral("\" smazat ze seznamu ?"));
   if (ShowMessage(host_.Window(), DlgKind::Warning, question, DlgYes | DlgNo,
                   Translate("Dotaz", QStringLiteral("Dotaz"))) != DlgYes)
     return;
   // The list and the editor let go of the films before their sections go.
-  host_.ClearFilms();
-  host_.ClearFilmDetail();
-  ::RemoveMedium(host_.Store(), medium, host_.RootDir());
-  host_.DeleteSelectedMediumItem();
+  view_.ClearFilms();
+  detail_.ClearFilmDetail();
+  ::RemoveMedium(host_.Store(), medium, RootDir());
+  view_.DeleteSelectedMediumItem();
 }
 
 TDtNode* MediaOperations::AddFilm(const std::string& name) {
   host_.AskSaveChanges();
-  TDtNode* film = ::AddFilm(host_.Store(), host_.SelectedMedium(), name, CreateGuidText());
+  TDtNode* film = ::AddFilm(host_.Store(), view_.SelectedMedium(), name, CreateGuidText());
   if (!film) return nullptr;
-  host_.RefreshFilms();
-  host_.SelectFilm(film);
+  view_.RefreshFilms();
+  view_.ShowFilm(film);
   return film;
 }
 
@@ -190,21 +213,21 @@ void MediaOperations::acAddFilmExecute(bool byUser) {
     acRemoveFilmExecute(true);
     return;
   }
-  const QString name = dialog.edMovieName->text();
-  if (!TrimBlanks(name).isEmpty()) host_.SetFilmTitle(film, name);
+  const QString name = dialog.MovieName();
+  if (!TrimBlanks(name).isEmpty()) SetFilmTitle(film, name);
 }
 
 void MediaOperations::acRemoveFilmExecute(bool byUser) {
-  TDtNode* film = host_.SelectedFilm();
-  if (!host_.SelectedMedium() || !film) return;
+  TDtNode* film = view_.SelectedFilm();
+  if (!view_.SelectedMedium() || !film) return;
   if (byUser) {
     const QString question = Translate("Urcitesiprejet3", QStringLiteral("Určitě si přejete film \"")) +
-                             host_.SelectedFilmText() +
+                             view_.SelectedFilmText() +
                              Translate("smazatzesezn", QStringLiteral("\" smazat ze seznamu ?"));
     if (ShowMessage(host_.Window(), DlgKind::Question, question, DlgYes | DlgNo,
                     Translate("Dotaz", QStringLiteral("Dotaz"))) != DlgYes)
       return;
-    const std::string picture = ExistingPicture(film, host_.RootDir());
+    const std::string picture = ExistingPicture(film, RootDir());
     if (!picture.empty()) {
       const QString text =
           Translate("Prejetesismaza0", QStringLiteral("Přejete si smazat i obrázek?")) + QStringLiteral("\n\n") +
@@ -212,36 +235,50 @@ void MediaOperations::acRemoveFilmExecute(bool byUser) {
           Translate("kteryjstenapri", QStringLiteral("který jste například právě vložily")) + QStringLiteral("\n") +
           Translate("doschrankyana", QStringLiteral("do schránky a následně na jiné ")) + QStringLiteral("\n") +
           QStringLiteral("medium");
-      if (ShowMessage(nullptr, DlgKind::Question, text, DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) ==
+      if (ShowMessage(host_.Window(), DlgKind::Question, text, DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) ==
           DlgYes)
         QFile::remove(QString::fromStdString(picture));
     }
   }
-  const int index = host_.SelectedFilmIndex();
-  host_.ClearFilmDetail();
+  const int index = view_.SelectedFilmIndex();
+  detail_.ClearFilmDetail();
   ::RemoveFilm(host_.Store(), film);
-  host_.RefreshFilms();
-  host_.FocusFilms();
-  if (IndexWithin(index, host_.FilmCount())) host_.SelectFilmIndex(index);
+  view_.RefreshFilms();
+  view_.FocusFilms();
+  if (IndexWithin(index, view_.FilmCount())) view_.ShowFilmIndex(index);
 }
 
 void MediaOperations::btnGuidClick() {
-  TDtNode* film = host_.SelectedFilm();
-  if (host_.FilmCount() == 0 || !film) {
+  TDtNode* film = view_.SelectedFilm();
+  if (view_.FilmCount() == 0 || !film) {
     ShowMessage(host_.Window(), DlgKind::Error, Translate("Nenivybranzadn", QStringLiteral("Není vybrán žádný film !")));
     return;
   }
   const auto guid = AskText(host_.Window(), Translate("Guid", QStringLiteral("Guid")),
-                            Translate("Guidfilmu", QStringLiteral("Guid filmu \"")) + host_.FilmTitleCaption() +
+                            Translate("Guidfilmu", QStringLiteral("Guid filmu \"")) + detail_.TitleCaption() +
                                 QStringLiteral("\""),
                             FromCp1250(RecordValue(film, "guid")));
   if (!guid) return;
   // Stored as typed; the picture rules keep a guid with a path from naming a file.
   host_.Store().SetValue(film, "guid", ToCp1250(*guid));
   try {
-    host_.SaveFilm();
-    host_.SelectFilm(film);
+    detail_.SaveFilm();
+    view_.ShowFilm(film);
   } catch (...) {
     // A failed save or redisplay leaves the new guid in the store; nothing to tell.
   }
+}
+
+void MediaOperations::SetFilmTitle(TDtNode* film, const QString& title) {
+  // The right half shows what the film holds, so the title goes in through the store.
+  host_.Store().SetValue(film, "name", ToCp1250(title));
+  view_.SetFilmItemText(film, title);
+  detail_.LoadFilmDetail(film);
+}
+
+bool MediaOperations::AddLookupEntry(LookupList list, const std::string& text) {
+  detail_.SaveLookupLists(host_.Store());
+  const bool added = ::AddLookupEntry(host_.Store(), list, text);
+  if (added) detail_.LoadLookupLists(host_.Store());
+  return added;
 }

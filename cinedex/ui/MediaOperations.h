@@ -11,17 +11,21 @@
 #include <string>
 
 class BackupCommands;
+class FilmDetailPart;
 class MediaOperationsHost;
+class MediaView;
 class QAction;
 class QActionGroup;
 class QPoint;
 class QWidget;
 struct TDtNode;
+enum class LookupList;
 
 class MediaOperations : public QObject {
   Q_OBJECT
  public:
-  explicit MediaOperations(MediaOperationsHost& host, QObject* parent = nullptr);
+  // The actions and the operations object itself live under the host's window.
+  MediaOperations(MediaOperationsHost& host, MediaView& view, FilmDetailPart& detail);
 
   // Menu "Funkce", the media toolbar and its drop-down menu.
   QAction* acAddCD;
@@ -70,6 +74,10 @@ class MediaOperations : public QObject {
 
   BackupCommands* Backup() const { return backup_; }
 
+  // The action texts in the current language; the window calls it on a
+  // language change.
+  void RetranslateUi();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,8 +88,15 @@ class MediaOperations : public QObject {
   // A new film on the selected medium, selected and shown; nullptr without a medium.
   TDtNode* AddFilm(const std::string& name);
   void PasteText(const std::string& text);
+  // The film's new title in the store, the list and the right half.
+  void SetFilmTitle(TDtNode* film, const QString& title);
+  // Adds a text new to a lookup list; true when it was new. The lists live in
+  // the right half's boxes: they go into the store, and back when one grew.
+  bool AddLookupEntry(LookupList list, const std::string& text);
 
   MediaOperationsHost& host_;
+  MediaView& view_;
+  FilmDetailPart& detail_;
   BackupCommands* backup_;
   // Kept apart from the host so that events during the window's teardown
   // never reach it.

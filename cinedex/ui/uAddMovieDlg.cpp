@@ -5,6 +5,7 @@
 #include "XmlUtilAdv.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,18 +19,11 @@ namespace {
 
 constexpr const char* kOptionsPath = "Options\\AddMovieDlg";
 
-struct StoredBox {
-  QCheckBox* TfAddMovieDlg::*box;
-  const char* name;
-};
-constexpr StoredBox kStored[] = {{&TfAddMovieDlg::chkDownloadInfoNow, "DownloadInfoNow"},
-                                 {&TfAddMovieDlg::chkAllServers, "AllServers"},
-                                 {&TfAddMovieDlg::chkIMDB, "IMDB"},
-                                 {&TfAddMovieDlg::chkCSFD, "CSFD"},
-                                 {&TfAddMovieDlg::chkFDB, "FDB"}};
+// Stored under these names; each box is named "chk" and the name.
+constexpr const char* kStored[] = {"DownloadInfoNow", "AllServers", "IMDB", "CSFD", "FDB"};
 
-QCheckBox* NewBox(const QString& caption, const char* name, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
+QCheckBox* NewBox(const char* name, QWidget* parent) {
+  auto* box = new QCheckBox(parent);
   box->setObjectName(QLatin1String(name));
   box->setChecked(true);
   return box;
@@ -39,25 +33,24 @@ QCheckBox* NewBox(const QString& caption, const char* name, QWidget* parent) {
 
 TfAddMovieDlg::TfAddMovieDlg(TDtStorage& store, QWidget* parent) : QDialog(parent), store_(store) {
   setObjectName(QStringLiteral("fAddMovieDlg"));
-  setWindowTitle(QStringLiteral("Přidat film"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* nameBox = new QGroupBox(QStringLiteral(" Název filmu "), this);
-  auto* nameLayout = new QVBoxLayout(nameBox);
-  edMovieName = new QLineEdit(nameBox);
+  gbMovieName = new QGroupBox(this);
+  auto* nameLayout = new QVBoxLayout(gbMovieName);
+  edMovieName = new QLineEdit(gbMovieName);
   edMovieName->setObjectName(QStringLiteral("edMovieName"));
   edMovieName->setMinimumWidth(300);
   nameLayout->addWidget(edMovieName);
-  layout->addWidget(nameBox);
+  layout->addWidget(gbMovieName);
 
   auto* searchBox = new QGroupBox(this);
   auto* searchLayout = new QVBoxLayout(searchBox);
-  chkDownloadInfoNow = NewBox(QStringLiteral("Vyhledat informace o filmu hned"), "chkDownloadInfoNow", searchBox);
-  chkAllServers = NewBox(QStringLiteral("Na všech serverech"), "chkAllServers", searchBox);
+  chkDownloadInfoNow = NewBox("chkDownloadInfoNow", searchBox);
+  chkAllServers = NewBox("chkAllServers", searchBox);
   chkAllServers->setTristate(true);
-  chkIMDB = NewBox(QStringLiteral("www.imdb.com"), "chkIMDB", searchBox);
-  chkCSFD = NewBox(QStringLiteral("www.csfd.cz"), "chkCSFD", searchBox);
-  chkFDB = NewBox(QStringLiteral("www.fdb.cz"), "chkFDB", searchBox);
+  chkIMDB = NewBox("chkIMDB", searchBox);
+  chkCSFD = NewBox("chkCSFD", searchBox);
+  chkFDB = NewBox("chkFDB", searchBox);
   searchLayout->addWidget(chkDownloadInfoNow);
   searchLayout->addWidget(chkAllServers);
   for (QCheckBox* site : {chkIMDB, chkCSFD, chkFDB}) {
@@ -70,10 +63,10 @@ TfAddMovieDlg::TfAddMovieDlg(TDtStorage& store, QWidget* parent) : QDialog(paren
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btnOk = new QPushButton(QStringLiteral("Ok"), this);
+  btnOk = new QPushButton(this);
   btnOk->setObjectName(QStringLiteral("btnOk"));
   btnOk->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Storno"), this);
+  btnCancel = new QPushButton(this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   buttons->addWidget(btnOk);
   buttons->addWidget(btnCancel);
@@ -88,9 +81,33 @@ TfAddMovieDlg::TfAddMovieDlg(TDtStorage& store, QWidget* parent) : QDialog(paren
   connect(chkAllServers, &QCheckBox::clicked, this, &TfAddMovieDlg::chkAllServersClick);
   connect(chkDownloadInfoNow, &QCheckBox::clicked, this, &TfAddMovieDlg::chkDownloadInfoNowClick);
 
+  RetranslateUi();
   LoadOptions();
   edMovieName->setFocus();
 }
+
+void TfAddMovieDlg::RetranslateUi() {
+  setWindowTitle(QStringLiteral("Přidat film"));
+  gbMovieName->setTitle(QStringLiteral(" Název filmu "));
+  chkDownloadInfoNow->setText(QStringLiteral("Vyhledat informace o filmu hned"));
+  chkAllServers->setText(QStringLiteral("Na všech serverech"));
+  chkIMDB->setText(QStringLiteral("www.imdb.com"));
+  chkCSFD->setText(QStringLiteral("www.csfd.cz"));
+  chkFDB->setText(QStringLiteral("www.fdb.cz"));
+  btnOk->setText(QStringLiteral("Ok"));
+  btnCancel->setText(QStringLiteral("Storno"));
+}
+
+void TfAddMovieDlg::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QDialog::changeEvent(event);
+}
+
+QCheckBox* TfAddMovieDlg::StoredBox(const char* name) const {
+  return findChild<QCheckBox*>(QStringLiteral("chk") + QLatin1String(name));
+}
+
+QString TfAddMovieDlg::MovieName() const { return edMovieName->text(); }
 
 TfAddMovieDlg::~TfAddMovieDlg() { StoreOptions(); }
 
@@ -112,21 +129,21 @@ void TfAddMovieDlg::chkDownloadInfoNowClick() {
 
 void TfAddMovieDlg::LoadOptions() {
   const TDtNode* options = XmlSectionPath(store_.Root(), kOptionsPath, false);
-  for (const StoredBox& s : kStored) {
+  for (const char* name : kStored) {
     bool on = true;
     try {
-      on = XmlReadBool(options, s.name, true);
+      on = XmlReadBool(options, name, true);
     } catch (const EXmlConvertError&) {
       // A damaged option keeps the box's default.
     }
-    (this->*s.box)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    StoredBox(name)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
   }
 }
 
 void TfAddMovieDlg::StoreOptions() {
   if (!store_.Root()) return;
   TDtNode* options = XmlSectionPath(store_.Root(), kOptionsPath, true);
-  for (const StoredBox& s : kStored)
-    store_.SetValue(options, s.name, (this->*s.box)->checkState() == Qt::Checked ? "1" : "0");
+  for (const char* name : kStored)
+    store_.SetValue(options, name, StoredBox(name)->checkState() == Qt::Checked ? "1" : "0");
   store_.CloseAllSections();
 }

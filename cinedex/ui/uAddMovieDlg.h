@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class TDtStorage;
@@ -16,6 +17,23 @@ class TfAddMovieDlg : public QDialog {
   explicit TfAddMovieDlg(TDtStorage& store, QWidget* parent = nullptr);
   ~TfAddMovieDlg() override;
 
+  // The name typed into edMovieName.
+  QString MovieName() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void RetranslateUi();
+  void chkServerClick();
+  void chkAllServersClick();
+  void chkDownloadInfoNowClick();
+  void LoadOptions();
+  void StoreOptions();
+  // The box whose state is stored under `name`.
+  QCheckBox* StoredBox(const char* name) const;
+
+  QGroupBox* gbMovieName;
   QLineEdit* edMovieName;
   QCheckBox* chkDownloadInfoNow;
   QCheckBox* chkAllServers;
@@ -24,13 +42,6 @@ class TfAddMovieDlg : public QDialog {
   QCheckBox* chkFDB;
   QPushButton* btnOk;
   QPushButton* btnCancel;
-
- private:
-  void chkServerClick();
-  void chkAllServersClick();
-  void chkDownloadInfoNowClick();
-  void LoadOptions();
-  void StoreOptions();
 
   TDtStorage& store_;
 };

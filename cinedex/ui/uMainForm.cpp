@@ -1,12 +1,12 @@
 #include "uMainForm.h"
 
-#include "BrowserMediaHost.h"
 #include "BusyPanel.h"
 #include "CatalogueRecords.h"
 #include "DialogService.h"
 #include "FilmDetailEditor.h"
 #include "MediaOperations.h"
 #include "QtText.h"
+#include "RootDir.h"
 #include "TextViewer.h"
 #include "Translate.h"
 #include "WindowPlacement.h"
@@ -17,13 +17,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QSplitter>
 #include <QTimer>
-#include <QToolButton>
-#include <QTreeWidget>
 
 QString CaptionVersion(const QString& version) {
   if (version.isEmpty()) return {};
@@ -36,8 +32,8 @@ TfMainForm::TfMainForm(MainFormOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("fMainForm"));
   if (!options_.makeDetail)
-    options_.makeDetail = [](TDtStorage& store, const std::string& rootDir) -> FilmDetailPart* {
-      return new TFilmDetailEditor(store, rootDir);
+    options_.makeDetail = [](TDtStorage& store, FilmDetailHost& host) -> FilmDetailPart* {
+      return new TFilmDetailEditor(store, host);
     };
   if (!options_.endProcess) options_.endProcess = [](int code) { QCoreApplication::exit(code); };
   FormCreate();
@@ -50,58 +46,51 @@ void TfMainForm::FormCreate() {
   resize(1000, 700);
 
   auto* split = new QSplitter(Qt::Horizontal, this);
-  detail_ = options_.makeDetail(CatalogueStore, options_.rootDir);
-  browser_ = new MediaBrowser(CatalogueStore, *detail_, split);
+  detail_ = options_.makeDetail(CatalogueStore, *this);
+  browser_ = new MediaBrowser(CatalogueStore, *detail_, *this, split);
   split->addWidget(browser_);
   split->addWidget(detail_->Widget());
   split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
   setCentralWidget(split);
-  browser_->AskSaveChanges = [this] { return AskSaveChanges(); };
 
   tmrBliking = new QTimer(this);
+  tmrBliking->setObjectName(QStringLiteral("tmrBliking"));
   tmrBliking->setInterval(250);
-  connect(tmrBliking, &QTimer::timeout, browser_, &MediaBrowser::RotateSelectedIcon);
-  if (auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_)) WireEditor(*editor);
-  MakeOperations();
+  mediaOps_ = new MediaOperations(*this, *browser_, *detail_);
+  WireParts();
   BuildMenus();
   BuildToolbars();
+  RetranslateUi();
   tmrBliking->start();
 
-  database_ = std::make_unique<CatalogueDatabase>(CatalogueStore, options_.rootDir, *this);
+  database_ = std::make_unique<CatalogueDatabase>(CatalogueStore, RootDir(), *this);
 }
 
-void TfMainForm::WireEditor(TFilmDetailEditor& editor) {
-  editor.SaveDatabase = [this] { database_->SaveDatabase(); };
-  editor.SetListItemText = [this](const QString& text) { browser_->SetSelectedFilmText(text); };
-  editor.ResortKeepSelection = [this] { browser_->ResortFilms(); };
-  connect(tmrBliking, &QTimer::timeout, &editor, &TFilmDetailEditor::tmrBlikingTimer);
+void TfMainForm::WireParts() {
+  connect(tmrBliking, &QTimer::timeout, browser_, &MediaBrowser::RotateSelectedIcon);
+  connect(tmrBliking, &QTimer::timeout, this, [this] { detail_->BlinkTick(); });
   // While a medium is renamed, Enter belongs to the name edit, not to the save button.
-  browser_->RenamingMedium = [&editor](bool on) { editor.SetSaveDefault(!on); };
+  connect(browser_, &MediaBrowser::RenamingMedium, this, [this](bool on) { detail_->SetSaveDefault(!on); });
+  MediaOperations* ops = mediaOps_;
+  connect(browser_, &MediaBrowser::RemoveMediumRequested, ops, [ops] { ops->acRemoveMediumExecute(); });
+  connect(browser_, &MediaBrowser::RemoveFilmRequested, ops, [ops] { ops->acRemoveFilmExecute(); });
+  connect(browser_, &MediaBrowser::AddFilmRequested, ops, [ops] { ops->acAddFilmExecute(); });
+  connect(browser_, &MediaBrowser::MediumTypeShown, ops, &MediaOperations::ShowMediumType);
 }
 
-void TfMainForm::MakeOperations() {
-  BrowserMediaHostParts parts;
-  parts.window = this;
-  parts.store = &CatalogueStore;
-  parts.browser = browser_;
-  parts.detail = detail_;
-  parts.rootDir = options_.rootDir;
-  parts.programName = QStringLiteral("Cinedex");
-  parts.tempMediumCaption = [this] { return TempMediumCaption; };
-  parts.askSaveChanges = [this] { return AskSaveChanges(); };
-  parts.saveDatabase = [this] { return database_->SaveDatabase(); };
-  auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_);
-  if (editor) parts.filmTitleCaption = [editor] { return editor->gbTitles->title(); };
-  mediaHost_ = std::make_unique<BrowserMediaHost>(parts);
-  mediaOps_ = std::make_unique<MediaOperations>(*mediaHost_);
+QString TfMainForm::TempMediumCaption() { return Translate("Docasne", QStringLiteral("Dočasné")); }
 
-  MediaOperations* ops = mediaOps_.get();
-  browser_->acRemoveMedium = [ops] { ops->acRemoveMediumExecute(); };
-  browser_->acRemoveFilm = [ops] { ops->acRemoveFilmExecute(); };
-  browser_->acAddFilm = [ops] { ops->acAddFilmExecute(); };
-  browser_->MediumTypeShown = [ops](const std::string& type) { ops->ShowMediumType(type); };
-  if (editor) connect(editor->btnGuid, &QToolButton::clicked, ops, &MediaOperations::btnGuidClick);
+bool TfMainForm::SaveDatabase() { return database_->SaveDatabase(); }
+
+void TfMainForm::ShowFilmTitle(const QString& title) { browser_->SetSelectedFilmText(title); }
+
+void TfMainForm::FilmSaved() { browser_->ResortFilms(); }
+
+void TfMainForm::EditGuid() { mediaOps_->btnGuidClick(); }
+
+void TfMainForm::SearchTitle(int, const QString&) {
+  // The title search buttons stay hidden until the web search is part of the window.
 }
 
 void TfMainForm::InitializeCatalogue() {
@@ -111,7 +100,6 @@ void TfMainForm::InitializeCatalogue() {
   detail_->LoadLookupLists(CatalogueStore);
   // The chosen language file is kept; the dictionary that loads it plugs into Translate.
   languageFile_ = XmlReadPathStr(CatalogueStore.Root(), "main\\Lang", "", false);
-  TempMediumCaption = Translate("Docasne", QStringLiteral("Dočasné"));
   RestoreSelection();
   browser_->ShowStatusTexts();
 }
@@ -184,8 +172,7 @@ bool TfMainForm::SaveOrDiscard(DlgButtons buttons) {
   } else {
     detail_->DiscardChanges();
     // The list may show an edited title; the stored one comes back.
-    if (QListWidgetItem* item = browser_->lbxFilms->currentItem())
-      if (TDtNode* film = browser_->SelectedFilm()) item->setText(FromCp1250(FilmName(film)));
+    browser_->ShowStoredFilmText();
   }
   return true;
 }
@@ -205,14 +192,14 @@ void TfMainForm::showEvent(QShowEvent* event) {
 }
 
 void TfMainForm::FormShow() {
-  browser_->tvMedia->setFocus();
+  browser_->FocusMedia();
   repaint();
   // Runs once the event loop has nothing else to do.
   QTimer::singleShot(0, this, &TfMainForm::FirstIdle);
 }
 
 void TfMainForm::FirstIdle() {
-  const QString root = QString::fromStdString(options_.rootDir);
+  const QString root = QString::fromStdString(RootDir());
   const QString version = root + QStringLiteral("Version");
   if (QFile::exists(version)) {
     TextViewerOptions o;
@@ -234,9 +221,14 @@ void TfMainForm::FormClose() {
     BusyPanelScope busy(this, Translate("Ukoncujiprogram", QStringLiteral("Ukončuji program...")));
     AskSaveChanges();
     database_->SaveDatabase();
-    QFile::remove(QString::fromStdString(options_.rootDir) + QStringLiteral("Temp.tmp"));
+    QFile::remove(QString::fromStdString(RootDir()) + QStringLiteral("Temp.tmp"));
   }
   options_.endProcess(0);
+}
+
+void TfMainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QMainWindow::changeEvent(event);
 }
 
 void TfMainForm::closeEvent(QCloseEvent* event) {

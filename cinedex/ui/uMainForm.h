@@ -7,7 +7,9 @@
 #include "CatalogueDatabase.h"
 #include "CatalogueHost.h"
 #include "DialogService.h"
+#include "FilmDetailHost.h"
 #include "MediaBrowser.h"
+#include "MediaOperationsHost.h"
 #include "XmlDsq4.h"
 
 #include <QMainWindow>
@@ -16,25 +18,29 @@
 #include <memory>
 #include <string>
 
-class BrowserMediaHost;
 class FilmDetailPart;
 class MediaOperations;
 class QAction;
+class QMenu;
 class QTimer;
-class TFilmDetailEditor;
+class QToolBar;
+class QToolButton;
 
 struct MainFormOptions {
-  std::string rootDir;      // ends with "/"
   QStringList parameters;   // command-line parameters, --data-dir already removed
   QString version;          // "4.0.0"; empty: the caption carries none
   // Makes the right half over the window's store; the default is the film
   // detail editor.
-  std::function<FilmDetailPart*(TDtStorage& store, const std::string& rootDir)> makeDetail;
+  std::function<FilmDetailPart*(TDtStorage& store, FilmDetailHost& host)> makeDetail;
   // Ends the process after the close; the program quits its event loop.
   std::function<void(int code)> endProcess;
 };
 
-class TfMainForm : public QMainWindow, public CatalogueHost {
+// The data folder is RootDir(), set once at start.
+class TfMainForm : public QMainWindow,
+                   public CatalogueHost,
+                   public MediaOperationsHost,
+                   public FilmDetailHost {
   Q_OBJECT
  public:
   explicit TfMainForm(MainFormOptions options, QWidget* parent = nullptr);
@@ -44,7 +50,7 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
   void RestoreSelection();
   void FirstIdle();
   // The detail editor's save question; true when it asked.
-  bool AskSaveChanges();
+  bool AskSaveChanges() override;
   bool FormCloseQuery();
   void FormClose();
   void Rozennstrojovlita1Click();
@@ -55,17 +61,23 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
   void SaveLookupLists(TDtStorage& store) override;
   void ShowCatalogueMessage(const CatalogueMessage& message) override;
 
+  // MediaOperationsHost
+  QWidget* Window() override { return this; }
+  TDtStorage& Store() override { return CatalogueStore; }
+  QString ProgramName() override { return QStringLiteral("Cinedex"); }
+  QString TempMediumCaption() override;
+  bool SaveDatabase() override;
+
+  // FilmDetailHost
+  void ShowFilmTitle(const QString& title) override;
+  void FilmSaved() override;
+  void EditGuid() override;
+  void SearchTitle(int tag, const QString& text) override;
+
   TDtStorage CatalogueStore;
-  QString TempMediumCaption;
   MediaBrowser* Browser() const { return browser_; }
   FilmDetailPart* Detail() const { return detail_; }
   MediaOperations& Operations() { return *mediaOps_; }
-
-  QAction* Konec1 = nullptr;
-  QAction* Roztahovatobrzky1 = nullptr;
-  QAction* Rozennstrojovlita1 = nullptr;
-  QAction* Oprogramu1 = nullptr;
-  QTimer* tmrBliking = nullptr;
 
  signals:
   // The first idle moment after the window is shown: the availability probes
@@ -75,6 +87,7 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Asks whether to save the right half's changes, then saves or drops them;
@@ -82,18 +95,30 @@ class TfMainForm : public QMainWindow, public CatalogueHost {
   bool SaveOrDiscard(DlgButtons buttons);
   void FormCreate();
   void FormShow();
-  void WireEditor(TFilmDetailEditor& editor);
-  void MakeOperations();
+  void WireParts();
   void BuildMenus();
   void BuildToolbars();
+  void RetranslateUi();
 
   MainFormOptions options_;
   std::unique_ptr<CatalogueDatabase> database_;
   MediaBrowser* browser_ = nullptr;
   FilmDetailPart* detail_ = nullptr;
-  // The host outlives the operations that use it.
-  std::unique_ptr<BrowserMediaHost> mediaHost_;
-  std::unique_ptr<MediaOperations> mediaOps_;
+  MediaOperations* mediaOps_ = nullptr;  // a child of the window
+
+  QMenu* Soubor1 = nullptr;
+  QMenu* Funkce1 = nullptr;
+  QMenu* Zmnittypmedia1 = nullptr;
+  QMenu* Spravovat1 = nullptr;
+  QMenu* Nastaveni1 = nullptr;
+  QToolButton* Program1 = nullptr;
+  QToolBar* tbMedia = nullptr;
+  QAction* Konec1 = nullptr;
+  QAction* Roztahovatobrzky1 = nullptr;
+  QAction* Rozennstrojovlita1 = nullptr;
+  QAction* Oprogramu1 = nullptr;
+  QTimer* tmrBliking = nullptr;
+
   bool findingdia_ = false;  // the find dialog's "Ignorovat diakritiku", kept until that dialog exists
   std::string languageFile_;
   bool shownOnce_ = false;

@@ -1,5 +1,5 @@
 // The main window's menu bar and toolbars: the frame's own items and the
-// actions its parts make.
+// actions its parts make, and their texts in the current language.
 
 #include "DialogService.h"
 #include "FilmDetailPart.h"
@@ -8,85 +8,112 @@
 #include "uMainForm.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
+namespace {
+
+QMenu* NewMenu(const char* name, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QLatin1String(name));
+  return menu;
+}
+
+QAction* NewAction(const char* name, QObject* parent) {
+  auto* action = new QAction(parent);
+  action->setObjectName(QLatin1String(name));
+  return action;
+}
+
+}  // namespace
+
 void TfMainForm::BuildMenus() {
   MediaOperations& ops = *mediaOps_;
-  QMenu* file = menuBar()->addMenu(Translate("Soubor", QStringLiteral("&Soubor")));
-  file->setObjectName(QStringLiteral("Soubor1"));
-  Konec1 = file->addAction(Translate("Konec", QStringLiteral("&Konec")), this, &QWidget::close);
-  Konec1->setObjectName(QStringLiteral("Konec1"));
+  Soubor1 = NewMenu("Soubor1", menuBar());
+  menuBar()->addMenu(Soubor1);
+  Konec1 = NewAction("Konec1", this);
+  connect(Konec1, &QAction::triggered, this, &QWidget::close);
+  Soubor1->addAction(Konec1);
 
-  QMenu* functions = menuBar()->addMenu(Translate("Funkce", QStringLiteral("&Funkce")));
-  functions->setObjectName(QStringLiteral("Funkce1"));
-  functions->addActions({ops.acAddCD, ops.acAddMultiCD, ops.acAddDVD, ops.Doasnmedium1});
-  QMenu* type = functions->addMenu(Translate("Zmenittypmedia", QStringLiteral("Změnit typ media...")));
-  type->setObjectName(QStringLiteral("Zmnittypmedia1"));
-  type->addActions({ops.JednoCD2, ops.VceCD2, ops.JednoDVD1});
-  functions->addSeparator();
-  functions->addActions({ops.acRemoveMedium, ops.acAddFilm, ops.acRemoveFilm});
+  Funkce1 = NewMenu("Funkce1", menuBar());
+  menuBar()->addMenu(Funkce1);
+  Funkce1->addActions({ops.acAddCD, ops.acAddMultiCD, ops.acAddDVD, ops.Doasnmedium1});
+  Zmnittypmedia1 = NewMenu("Zmnittypmedia1", Funkce1);
+  Funkce1->addMenu(Zmnittypmedia1);
+  Zmnittypmedia1->addActions({ops.JednoCD2, ops.VceCD2, ops.JednoDVD1});
+  Funkce1->addSeparator();
+  Funkce1->addActions({ops.acRemoveMedium, ops.acAddFilm, ops.acRemoveFilm});
 
-  QMenu* manage = menuBar()->addMenu(Translate("Spravovat", QStringLiteral("&Spravovat")));
-  manage->setObjectName(QStringLiteral("Spravovat1"));
-  manage->addActions({ops.Provstzlohu1, ops.V2});
+  Spravovat1 = NewMenu("Spravovat1", menuBar());
+  menuBar()->addMenu(Spravovat1);
+  Spravovat1->addActions({ops.Provstzlohu1, ops.V2});
 
-  QMenu* settings = menuBar()->addMenu(Translate("Nastaveni", QStringLiteral("&Nastavení")));
-  settings->setObjectName(QStringLiteral("Nastaveni1"));
-  Roztahovatobrzky1 = settings->addAction(Translate("Roztahovatobr", QStringLiteral("Roztahovat obrázky")));
-  Roztahovatobrzky1->setObjectName(QStringLiteral("Roztahovatobrzky1"));
+  Nastaveni1 = NewMenu("Nastaveni1", menuBar());
+  menuBar()->addMenu(Nastaveni1);
+  Roztahovatobrzky1 = NewAction("Roztahovatobrzky1", this);
   Roztahovatobrzky1->setCheckable(true);
   connect(Roztahovatobrzky1, &QAction::toggled, this, [this](bool on) {
     detail_->SetStretchPictures(on);
-    if (browser_->lbxFilms->count() > 0) browser_->lbxFilmsClick();
+    if (browser_->FilmCount() > 0) browser_->lbxFilmsClick();
   });
-  Rozennstrojovlita1 = settings->addAction(Translate("Rozsirenanastr", QStringLiteral("Rozšířená nástrojová lišta")));
-  Rozennstrojovlita1->setObjectName(QStringLiteral("Rozennstrojovlita1"));
+  Rozennstrojovlita1 = NewAction("Rozennstrojovlita1", this);
   Rozennstrojovlita1->setCheckable(true);
   Rozennstrojovlita1->setChecked(true);
   connect(Rozennstrojovlita1, &QAction::triggered, this, &TfMainForm::Rozennstrojovlita1Click);
+  Nastaveni1->addActions({Roztahovatobrzky1, Rozennstrojovlita1});
 
   // "Program" stands at the right end of the menu bar.
-  auto* program = new QToolButton(menuBar());
-  program->setObjectName(QStringLiteral("Program1"));
-  program->setText(Translate("Program", QStringLiteral("Program")));
-  program->setPopupMode(QToolButton::InstantPopup);
-  program->setAutoRaise(true);
-  auto* programMenu = new QMenu(program);
-  Oprogramu1 = programMenu->addAction(Translate("Oprogramu", QStringLiteral("O programu...")), this, [this] {
+  Program1 = new QToolButton(menuBar());
+  Program1->setObjectName(QStringLiteral("Program1"));
+  Program1->setPopupMode(QToolButton::InstantPopup);
+  Program1->setAutoRaise(true);
+  auto* programMenu = new QMenu(Program1);
+  Oprogramu1 = NewAction("Oprogramu1", this);
+  connect(Oprogramu1, &QAction::triggered, this, [this] {
     ShowMessage(this, DlgKind::Information,
                 QStringLiteral("Cinedex") + CaptionVersion(options_.version) + QLatin1Char('\n') +
                     Translate("Katalogfilmu", QStringLiteral("Katalog filmů na CD a DVD")),
                 DlgOk, Translate("Oprogramucap", QStringLiteral("O programu")));
   });
-  program->setMenu(programMenu);
-  menuBar()->setCornerWidget(program, Qt::TopRightCorner);
+  programMenu->addAction(Oprogramu1);
+  Program1->setMenu(programMenu);
+  menuBar()->setCornerWidget(Program1, Qt::TopRightCorner);
 }
 
 void TfMainForm::BuildToolbars() {
   MediaOperations& ops = *mediaOps_;
-  QToolBar* media = addToolBar(Translate("Media", QStringLiteral("Média")));
-  media->setObjectName(QStringLiteral("tbMedia"));
-  media->setMovable(false);
+  tbMedia = addToolBar(QString());
+  tbMedia->setObjectName(QStringLiteral("tbMedia"));
+  tbMedia->setMovable(false);
   // The first button also drops down the list of every kind of medium.
-  auto* add = new QToolButton(media);
+  auto* add = new QToolButton(tbMedia);
   add->setObjectName(QStringLiteral("tbAddMedium"));
   add->setPopupMode(QToolButton::MenuButtonPopup);
   add->setDefaultAction(ops.acAddCD);
   auto* kinds = new QMenu(add);
   kinds->addActions({ops.acAddCD, ops.acAddMultiCD, ops.acAddDVD});
   add->setMenu(kinds);
-  media->addWidget(add);
-  media->addActions({ops.acAddMultiCD, ops.acAddDVD});
+  tbMedia->addWidget(add);
+  tbMedia->addActions({ops.acAddMultiCD, ops.acAddDVD});
 
   browser_->AddUpperToolAction(ops.Provstzlohu1);
+  browser_->SetFilmListActions({ops.Koprovat1, ops.V1, ops.Vloit1});
+}
 
-  // The clipboard items are the film list's context menu; as the list's own
-  // actions their keys work only while it has the focus.
-  QListWidget* films = browser_->lbxFilms;
-  films->addActions({ops.Koprovat1, ops.V1, ops.Vloit1});
-  films->setContextMenuPolicy(Qt::ActionsContextMenu);
+void TfMainForm::RetranslateUi() {
+  Soubor1->setTitle(Translate("Soubor", QStringLiteral("&Soubor")));
+  Konec1->setText(Translate("Konec", QStringLiteral("&Konec")));
+  Funkce1->setTitle(Translate("Funkce", QStringLiteral("&Funkce")));
+  Zmnittypmedia1->setTitle(Translate("Zmenittypmedia", QStringLiteral("Změnit typ media...")));
+  Spravovat1->setTitle(Translate("Spravovat", QStringLiteral("&Spravovat")));
+  Nastaveni1->setTitle(Translate("Nastaveni", QStringLiteral("&Nastavení")));
+  Roztahovatobrzky1->setText(Translate("Roztahovatobr", QStringLiteral("Roztahovat obrázky")));
+  Rozennstrojovlita1->setText(Translate("Rozsirenanastr", QStringLiteral("Rozšířená nástrojová lišta")));
+  Program1->setText(Translate("Program", QStringLiteral("Program")));
+  Oprogramu1->setText(Translate("Oprogramu", QStringLiteral("O programu...")));
+  tbMedia->setWindowTitle(Translate("Media", QStringLiteral("Média")));
+  // The operations are no widget: no language change reaches them by itself.
+  mediaOps_->RetranslateUi();
 }

@@ -9,11 +9,13 @@ namespace {
 
 // The five boxes as a word: D(ownload now), A(ll servers), I(MDB), C(SFD),
 // F(DB); upper case ticked, lower case unticked, "~" grayed.
+QCheckBox* Box(const TfAddMovieDlg& d, const char* name) { return d.findChild<QCheckBox*>(QLatin1String(name)); }
+
 QString States(const TfAddMovieDlg& d) {
   QString s;
-  const std::pair<QCheckBox*, QChar> boxes[] = {{d.chkDownloadInfoNow, 'd'}, {d.chkAllServers, 'a'},
-                                                {d.chkIMDB, 'i'},            {d.chkCSFD, 'c'},
-                                                {d.chkFDB, 'f'}};
+  const std::pair<QCheckBox*, QChar> boxes[] = {{Box(d, "chkDownloadInfoNow"), 'd'}, {Box(d, "chkAllServers"), 'a'},
+                                                {Box(d, "chkIMDB"), 'i'},            {Box(d, "chkCSFD"), 'c'},
+                                                {Box(d, "chkFDB"), 'f'}};
   for (const auto& [box, letter] : boxes)
     s += box->checkState() == Qt::Checked ? letter.toUpper() : box->checkState() == Qt::Unchecked ? letter : QChar('~');
   return s;
@@ -41,12 +43,12 @@ TEST(AddMovieDlgTest, ClickingABoxUpdatesTheLinkedBoxes) {
     store.CloseAllSections();
     TfAddMovieDlg dialog(store);
     // A grayed "all servers" is stored unticked; the start state sets it.
-    if (start[1] == '~') dialog.chkAllServers->setCheckState(Qt::PartiallyChecked);
-    QCheckBox* clicked = c.click[0] == 'd'   ? dialog.chkDownloadInfoNow
-                         : c.click[0] == 'a' ? dialog.chkAllServers
-                         : c.click[0] == 'i' ? dialog.chkIMDB
-                         : c.click[0] == 'c' ? dialog.chkCSFD
-                                             : dialog.chkFDB;
+    if (start[1] == '~') Box(dialog, "chkAllServers")->setCheckState(Qt::PartiallyChecked);
+    QCheckBox* clicked = Box(dialog, c.click[0] == 'd'   ? "chkDownloadInfoNow"
+                                     : c.click[0] == 'a' ? "chkAllServers"
+                                     : c.click[0] == 'i' ? "chkIMDB"
+                                     : c.click[0] == 'c' ? "chkCSFD"
+                                                         : "chkFDB");
     clicked->click();
     EXPECT_EQ(States(dialog), QString::fromLatin1(c.after)) << c.start << " click " << c.click;
   }
@@ -60,7 +62,7 @@ TEST(AddMovieDlgTest, OptionsDefaultToTickedAndAreStoredWhenTheDialogGoes) {
     TfAddMovieDlg dialog(store);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Přidat film"));
     EXPECT_EQ(States(dialog), QStringLiteral("DAiCF"));
-    dialog.chkFDB->click();
+    Box(dialog, "chkFDB")->click();
   }
   const TDtNode* options = XmlSectionPath(store.Root(), "Options\\AddMovieDlg", false);
   const std::pair<const char*, const char*> stored[] = {

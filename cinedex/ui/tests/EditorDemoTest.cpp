@@ -10,7 +10,7 @@
 
 namespace {
 
-class EditorDemo : public ::testing::Test {
+class EditorDemo : public ::testing::Test, public FilmDetailHost {
  protected:
   void SetUp() override {
     EditorApp();
@@ -21,17 +21,24 @@ class EditorDemo : public ::testing::Test {
     for (const QString& jpg : QDir(demo + QStringLiteral("/JPGs")).entryList(QDir::Files))
       QFile::copy(demo + QStringLiteral("/JPGs/") + jpg, dir.filePath(QStringLiteral("JPGs/") + jpg));
     ASSERT_TRUE(store.LoadFromFile(dir.filePath(QStringLiteral("Cinedex.xml")).toStdString()));
-    editor = std::make_unique<TFilmDetailEditor>(store, dir.path().toStdString() + "/");
-    editor->SaveDatabase = [this] {
-      editor->SaveLookupLists(store);
-      store.CloseAllSections();
-      store.SaveToFile(dir.filePath(QStringLiteral("Cinedex.xml")).toStdString());
-    };
+    SetRootDir(dir.path().toStdString() + "/");
+    editor = std::make_unique<TFilmDetailEditor>(store, *this);
+    ui = std::make_unique<EditorControls>(editor.get());
     editor->SetStretchPictures(true);
     editor->resize(820, 560);
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
   }
+  bool SaveDatabase() override {
+    editor->SaveLookupLists(store);
+    store.CloseAllSections();
+    return store.SaveToFile(dir.filePath(QStringLiteral("Cinedex.xml")).toStdString());
+  }
+  void ShowFilmTitle(const QString&) override {}
+  void FilmSaved() override {}
+  void EditGuid() override {}
+  void SearchTitle(int, const QString&) override {}
+
   void Focus(QWidget* w) {
     w->activateWindow();
     w->setFocus(Qt::OtherFocusReason);
@@ -46,6 +53,7 @@ class EditorDemo : public ::testing::Test {
   TDtStorage store;
   ScriptedDialogs dialogs;
   std::unique_ptr<TFilmDetailEditor> editor;
+  std::unique_ptr<EditorControls> ui;
 };
 
 TEST_F(EditorDemo, EveryFilmShowsAndAnEditIsSavedToTheFile) {
@@ -56,7 +64,7 @@ TEST_F(EditorDemo, EveryFilmShowsAndAnEditIsSavedToTheFile) {
       editor->LoadFilmDetail(film);
       ++films;
       EXPECT_FALSE(editor->IsDirty());
-      if (!withCover && !editor->imFilmCover->pixmap().isNull()) withCover = film;
+      if (!withCover && !ui->imFilmCover->pixmap().isNull()) withCover = film;
     }
   ASSERT_GT(films, 0);
   EXPECT_TRUE(dialogs.messages().empty());
@@ -65,27 +73,27 @@ TEST_F(EditorDemo, EveryFilmShowsAndAnEditIsSavedToTheFile) {
   editor->LoadFilmDetail(withCover);
   const std::string guid = RecordValue(withCover, "guid");
   Shot(editor->grab(), "editor.png");
-  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), editor->imFilmCover->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), ui->imFilmCover->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(editor->imFilmCover, &move);
-  EXPECT_TRUE(editor->pnlInetTools->isVisible());
-  Shot(editor->gbFilmCover->grab(), "webpanel.png");
-  Focus(editor->edDesc);
-  editor->edDesc->selectAll();
-  QTest::keyClicks(editor->edDesc, "upraveno");
-  Focus(editor->meHodnoceni);
-  editor->meHodnoceni->selectAll();
-  QTest::keyClicks(editor->meHodnoceni, "7250");
-  editor->cmbHlActors->ShowPopup();
+  QApplication::sendEvent(ui->imFilmCover, &move);
+  EXPECT_TRUE(ui->pnlInetTools->isVisible());
+  Shot(ui->gbFilmCover->grab(), "webpanel.png");
+  Focus(ui->edDesc);
+  ui->edDesc->selectAll();
+  QTest::keyClicks(ui->edDesc, "upraveno");
+  Focus(ui->meHodnoceni);
+  ui->meHodnoceni->selectAll();
+  QTest::keyClicks(ui->meHodnoceni, "7250");
+  ui->cmbHlActors->ShowPopup();
   QApplication::processEvents();
-  editor->cmbHlActors->List()->item(0)->setCheckState(Qt::Checked);
+  ui->cmbHlActors->List()->item(0)->setCheckState(Qt::Checked);
   QApplication::processEvents();
   Shot(editor->screen()->grabWindow(0), "ticklist-screen.png");
-  Shot(editor->cmbHlActors->Popup()->grab(), "ticklist.png");
-  editor->cmbHlActors->HidePopup();
+  Shot(ui->cmbHlActors->Popup()->grab(), "ticklist.png");
+  ui->cmbHlActors->HidePopup();
   Shot(QPixmap::fromImage(editor->RatingPicture()).scaled(480, 60), "stars.png");
   Shot(editor->grab(), "editor-dirty.png");
-  QTest::keyClick(editor->edDesc, Qt::Key_Escape);
+  QTest::keyClick(ui->edDesc, Qt::Key_Escape);
   EXPECT_FALSE(editor->IsDirty());
 
   TDtStorage again;

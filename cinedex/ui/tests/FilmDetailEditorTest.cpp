@@ -6,49 +6,49 @@ namespace {
 
 TEST_F(FilmDetailEditorTest, LoadShowsEveryValue) {
   editor->LoadFilmDetail(filmA);
-  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Film A"));
-  EXPECT_EQ(editor->edAltrTitle2->text(), QStringLiteral("Druhý"));
-  EXPECT_EQ(editor->cmbLang1->currentText(), QStringLiteral("CZ"));  // the entry, whatever the stored case
-  EXPECT_EQ(editor->cmbSubLang->currentText(), QString());            // not an entry
-  EXPECT_EQ(editor->cmbRezie->currentText(), QStringLiteral("Režisér 1"));
-  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Drama,Western"));
-  EXPECT_EQ(editor->cmbGenre->Items(), QStringList({"Akce", "Drama", "Komedie", "Western"}));
-  EXPECT_EQ(editor->cmbHlActors->Text(), QStringLiteral("Herec 2,Herec 1"));
-  EXPECT_EQ(editor->dtpTime->time(), QTime(1, 52, 0));
-  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("85,50%"));
-  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1999"));
-  EXPECT_EQ(editor->seNumOfCD->value(), 2);
-  EXPECT_TRUE(editor->rgSourceItems[0]->isChecked());
-  EXPECT_FALSE(editor->shAdInfoExists->isHidden());
+  EXPECT_EQ(ui->gbTitles->title(), QStringLiteral("Film A"));
+  EXPECT_EQ(ui->edAltrTitle2->text(), QStringLiteral("Druhý"));
+  EXPECT_EQ(ui->cmbLang1->currentText(), QStringLiteral("CZ"));  // the entry, whatever the stored case
+  EXPECT_EQ(ui->cmbSubLang->currentText(), QString());            // not an entry
+  EXPECT_EQ(ui->cmbRezie->currentText(), QStringLiteral("Režisér 1"));
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Drama,Western"));
+  EXPECT_EQ(ui->cmbGenre->Items(), QStringList({"Akce", "Drama", "Komedie", "Western"}));
+  EXPECT_EQ(ui->cmbHlActors->Text(), QStringLiteral("Herec 2,Herec 1"));
+  EXPECT_EQ(ui->dtpTime->time(), QTime(1, 52, 0));
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("85,50%"));
+  EXPECT_EQ(ui->edYear->text(), QStringLiteral("1999"));
+  EXPECT_EQ(ui->seNumOfCD->value(), 2);
+  EXPECT_TRUE(ui->rgSourceItems[0]->isChecked());
+  EXPECT_FALSE(ui->shAdInfoExists->isHidden());
   EXPECT_FALSE(editor->IsDirty());
 
   editor->LoadFilmDetail(filmB);  // defaults of a bare record
-  EXPECT_EQ(editor->dtpTime->time(), QTime(1, 30, 0));
-  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("  ,  %"));
-  EXPECT_EQ(editor->seNumOfCD->value(), 3);
-  EXPECT_TRUE(editor->shAdInfoExists->isHidden());
-  EXPECT_EQ(editor->cmbGenre->Text(), QString());
+  EXPECT_EQ(ui->dtpTime->time(), QTime(1, 30, 0));
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("  ,  %"));
+  EXPECT_EQ(ui->seNumOfCD->value(), 3);
+  EXPECT_TRUE(ui->shAdInfoExists->isHidden());
+  EXPECT_EQ(ui->cmbGenre->Text(), QString());
 
   editor->LoadFilmDetail(nullptr);
   EXPECT_FALSE(editor->isEnabled());
-  EXPECT_FALSE(editor->edTitle->isEnabled());
+  EXPECT_FALSE(ui->edTitle->isEnabled());
 }
 
 TEST_F(FilmDetailEditorTest, SaveWritesEveryControlAndComesBack) {
   editor->LoadFilmDetail(filmA);
-  editor->edTitle->setText(QStringLiteral("Noční vlak"));
-  editor->edAltrTitle3->setText(QStringLiteral("Třetí"));
-  editor->cmbLang4->setCurrentIndex(editor->cmbLang4->findText(QStringLiteral("CZ")));
-  editor->cmbSubLang->setEditText(QStringLiteral("DE"));
-  Tick(editor->cmbGenre, QStringLiteral("Akce"), true);
-  Tick(editor->cmbHlActors, QStringLiteral("Herec 2"), false);
-  editor->dtpTime->setTime(QTime(2, 5, 0));
-  editor->meHodnoceni->setText(QStringLiteral("70,25%"));
-  editor->edYear->setText(QStringLiteral("2001"));
-  editor->edDesc->setText(QStringLiteral("nová"));
-  editor->edURL->setText(QStringLiteral("https://www.imdb.com/title/tt1/"));
-  editor->rgSourceItems[1]->click();
-  editor->seNumOfCD->setValue(4);
+  ui->edTitle->setText(QStringLiteral("Noční vlak"));
+  ui->edAltrTitle3->setText(QStringLiteral("Třetí"));
+  ui->cmbLang4->setCurrentIndex(ui->cmbLang4->findText(QStringLiteral("CZ")));
+  ui->cmbSubLang->setEditText(QStringLiteral("DE"));
+  Tick(ui->cmbGenre, QStringLiteral("Akce"), true);
+  Tick(ui->cmbHlActors, QStringLiteral("Herec 2"), false);
+  ui->dtpTime->setTime(QTime(2, 5, 0));
+  ui->meHodnoceni->setText(QStringLiteral("70,25%"));
+  ui->edYear->setText(QStringLiteral("2001"));
+  ui->edDesc->setText(QStringLiteral("nová"));
+  ui->edURL->setText(QStringLiteral("https://www.imdb.com/title/tt1/"));
+  ui->rgSourceItems[1]->click();
+  ui->seNumOfCD->setValue(4);
   ASSERT_TRUE(editor->IsDirty());
 
   editor->btnSaveChangesClick();
@@ -74,43 +74,43 @@ TEST_F(FilmDetailEditorTest, SaveWritesEveryControlAndComesBack) {
 
   editor->LoadFilmDetail(filmB);
   editor->LoadFilmDetail(filmA);
-  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Noční vlak"));
-  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Drama,Western,Akce"));
-  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("70,25%"));
+  EXPECT_EQ(ui->edTitle->text(), QStringLiteral("Noční vlak"));
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Drama,Western,Akce"));
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("70,25%"));
 }
 
 TEST_F(FilmDetailEditorTest, DiscCountOfACdSetIsTheMediums) {
   editor->LoadFilmDetail(filmB);
-  editor->seNumOfCD->setValue(5);
+  ui->seNumOfCD->setValue(5);
   editor->btnSaveChangesClick();
   EXPECT_EQ(Value(filmB->Parent(), "num"), "5");
   EXPECT_EQ(FindChild(filmB, "num"), nullptr);
   editor->LoadFilmDetail(filmC);
-  EXPECT_EQ(editor->seNumOfCD->value(), 5);
+  EXPECT_EQ(ui->seNumOfCD->value(), 5);
 }
 
 TEST_F(FilmDetailEditorTest, EveryEditingControlMarksTheEditorDirty) {
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"title", [&] { QTest::keyClicks(editor->edTitle, "x"); }},
-      {"alt title", [&] { QTest::keyClicks(editor->edAltrTitle2, "x"); }},
-      {"language", [&] { editor->cmbLang3->setCurrentIndex(0); }},
-      {"director", [&] { QTest::keyClicks(editor->cmbRezie->lineEdit(), "x"); }},
-      {"genre", [&] { Tick(editor->cmbGenre, QStringLiteral("Akce"), true); }},
-      {"actors", [&] { Tick(editor->cmbHlActors, QStringLiteral("Herec 1"), false); }},
-      {"time", [&] { editor->dtpTime->setTime(QTime(0, 45)); }},
-      {"discs", [&] { editor->seNumOfCD->setValue(9); }},
-      {"year", [&] { editor->edYear->setText(QStringLiteral("2000")); }},
-      {"note", [&] { QTest::keyClicks(editor->edDesc, "x"); }},
-      {"url", [&] { QTest::keyClicks(editor->edURL, "x"); }},
-      {"source", [&] { editor->rgSourceItems[2]->click(); }},
-      {"rating", [&] { editor->meHodnoceni->setText(QStringLiteral("10,00%")); }},
+      {"title", [&] { QTest::keyClicks(ui->edTitle, "x"); }},
+      {"alt title", [&] { QTest::keyClicks(ui->edAltrTitle2, "x"); }},
+      {"language", [&] { ui->cmbLang3->setCurrentIndex(0); }},
+      {"director", [&] { QTest::keyClicks(ui->cmbRezie->lineEdit(), "x"); }},
+      {"genre", [&] { Tick(ui->cmbGenre, QStringLiteral("Akce"), true); }},
+      {"actors", [&] { Tick(ui->cmbHlActors, QStringLiteral("Herec 1"), false); }},
+      {"time", [&] { ui->dtpTime->setTime(QTime(0, 45)); }},
+      {"discs", [&] { ui->seNumOfCD->setValue(9); }},
+      {"year", [&] { ui->edYear->setText(QStringLiteral("2000")); }},
+      {"note", [&] { QTest::keyClicks(ui->edDesc, "x"); }},
+      {"url", [&] { QTest::keyClicks(ui->edURL, "x"); }},
+      {"source", [&] { ui->rgSourceItems[2]->click(); }},
+      {"rating", [&] { ui->meHodnoceni->setText(QStringLiteral("10,00%")); }},
   };
   for (const auto& [name, change] : changes) {
     editor->LoadFilmDetail(filmA);
     ASSERT_FALSE(editor->IsDirty()) << name;
     change();
     EXPECT_TRUE(editor->IsDirty()) << name;
-    EXPECT_TRUE(editor->btnSaveChanges->font().bold()) << name;
+    EXPECT_TRUE(ui->btnSaveChanges->font().bold()) << name;
   }
   editor->ClearFilmDetail();
   EXPECT_FALSE(editor->IsDirty());
@@ -118,10 +118,10 @@ TEST_F(FilmDetailEditorTest, EveryEditingControlMarksTheEditorDirty) {
 
 TEST_F(FilmDetailEditorTest, BlinkingShapeFollowsTheDirtyState) {
   editor->LoadFilmDetail(filmA);
-  auto colour = [&] { return editor->pnlBlik->palette().color(QPalette::Window); };
+  auto colour = [&] { return ui->pnlBlik->palette().color(QPalette::Window); };
   editor->tmrBlikingTimer();
   EXPECT_EQ(colour(), QColor(Qt::white));
-  editor->edDesc->setText(QStringLiteral("x"));
+  ui->edDesc->setText(QStringLiteral("x"));
   editor->tmrBlikingTimer();
   EXPECT_EQ(colour(), QColor(Qt::red));
   editor->tmrBlikingTimer();
@@ -139,10 +139,10 @@ TEST_F(FilmDetailEditorTest, SaveQuestion) {
   EXPECT_TRUE(dialogs.messages().empty());
 
   // No: the stored title comes back to the list, nothing is written.
-  editor->edTitle->setText(QStringLiteral("Jiný"));
+  ui->edTitle->setText(QStringLiteral("Jiný"));
   editor->edTitleExit();
   EXPECT_EQ(listItem, QStringLiteral("Jiný"));
-  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Jiný"));
+  EXPECT_EQ(ui->gbTitles->title(), QStringLiteral("Jiný"));
   dialogs.answer(DlgNo);
   EXPECT_TRUE(editor->AskSaveChanges());
   ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(FilmDetailEditorTest, SaveQuestion) {
   EXPECT_EQ(databaseSaves, 0);
 
   // Yes saves.
-  editor->edTitle->setText(QStringLiteral("Jiná"));
+  ui->edTitle->setText(QStringLiteral("Jiná"));
   dialogs.answer(DlgYes);
   EXPECT_TRUE(editor->AskSaveChanges());
   EXPECT_EQ(FromCp1250(Value(filmA, "name")), QStringLiteral("Jiná"));
@@ -165,65 +165,65 @@ TEST_F(FilmDetailEditorTest, SaveQuestion) {
 
 TEST_F(FilmDetailEditorTest, EscapeSavesAndEnterSavesUnlessTheUrlEditHasTheFocus) {
   editor->LoadFilmDetail(filmA);
-  Focus(editor->edTitle);
-  QTest::keyClicks(editor->edTitle, " 2");
-  QTest::keyClick(editor->edTitle, Qt::Key_Escape);
+  Focus(ui->edTitle);
+  QTest::keyClicks(ui->edTitle, " 2");
+  QTest::keyClick(ui->edTitle, Qt::Key_Escape);
   EXPECT_EQ(Value(filmA, "name"), "Film A 2");
 
-  QTest::keyClicks(editor->edTitle, "3");
-  QTest::keyClick(editor->edTitle, Qt::Key_Return);
+  QTest::keyClicks(ui->edTitle, "3");
+  QTest::keyClick(ui->edTitle, Qt::Key_Return);
   EXPECT_EQ(Value(filmA, "name"), "Film A 23");
   EXPECT_EQ(databaseSaves, 2);
 
-  Focus(editor->edURL);
+  Focus(ui->edURL);
   EXPECT_FALSE(editor->SaveIsDefault());
-  QTest::keyClicks(editor->edURL, "x");
-  QTest::keyClick(editor->edURL, Qt::Key_Return);
+  QTest::keyClicks(ui->edURL, "x");
+  QTest::keyClick(ui->edURL, Qt::Key_Return);
   EXPECT_EQ(databaseSaves, 2);
-  Focus(editor->edDesc);
+  Focus(ui->edDesc);
   EXPECT_TRUE(editor->SaveIsDefault());
 
   editor->SetSaveDefault(false);  // a medium name is being edited
-  QTest::keyClick(editor->edDesc, Qt::Key_Return);
+  QTest::keyClick(ui->edDesc, Qt::Key_Return);
   EXPECT_EQ(databaseSaves, 2);
 }
 
 TEST_F(FilmDetailEditorTest, EnterAddsToTheListOfEveryComboOfTheSameTag) {
   editor->LoadFilmDetail(filmB);
-  Focus(editor->cmbOrgLang);
-  ASSERT_EQ(QApplication::focusWidget(), editor->cmbOrgLang);  // keys reach the combo, not its edit
-  QTest::keyClicks(editor->cmbOrgLang, "  PL ");
-  QTest::keyClick(editor->cmbOrgLang, Qt::Key_Return);
-  for (QComboBox* c : {editor->cmbLang1, editor->cmbLang2, editor->cmbLang3, editor->cmbLang4, editor->cmbOrgLang,
-                       editor->cmbSubLang})
+  Focus(ui->cmbOrgLang);
+  ASSERT_EQ(QApplication::focusWidget(), ui->cmbOrgLang);  // keys reach the combo, not its edit
+  QTest::keyClicks(ui->cmbOrgLang, "  PL ");
+  QTest::keyClick(ui->cmbOrgLang, Qt::Key_Return);
+  for (QComboBox* c : {ui->cmbLang1, ui->cmbLang2, ui->cmbLang3, ui->cmbLang4, ui->cmbOrgLang,
+                       ui->cmbSubLang})
     EXPECT_EQ(Items(c), QStringList({"CZ", "DE", "EN", "PL"})) << c->objectName().toStdString();
-  EXPECT_EQ(Items(editor->cmbRezie), QStringList({"Režisér 1"}));
+  EXPECT_EQ(Items(ui->cmbRezie), QStringList({"Režisér 1"}));
   EXPECT_EQ(Value(FindSection(store.Root(), "Combos")->FirstSection(), "data"), "CZ,DE,EN,PL");
 
   // Leaving does the same; a known entry in another case and a blank add nothing.
-  Focus(editor->cmbRezie);
-  QTest::keyClicks(editor->cmbRezie, "Novak");
-  Focus(editor->cmbSubLang);
-  EXPECT_EQ(Items(editor->cmbRezie), QStringList({"Novak", "Režisér 1"}));
-  QTest::keyClicks(editor->cmbSubLang, "cz");
-  QTest::keyClick(editor->cmbSubLang, Qt::Key_Return);
-  EXPECT_EQ(editor->cmbSubLang->count(), 4);
+  Focus(ui->cmbRezie);
+  QTest::keyClicks(ui->cmbRezie, "Novak");
+  Focus(ui->cmbSubLang);
+  EXPECT_EQ(Items(ui->cmbRezie), QStringList({"Novak", "Režisér 1"}));
+  QTest::keyClicks(ui->cmbSubLang, "cz");
+  QTest::keyClick(ui->cmbSubLang, Qt::Key_Return);
+  EXPECT_EQ(ui->cmbSubLang->count(), 4);
 }
 
 TEST_F(FilmDetailEditorTest, CtrlDeleteRemovesFromEveryLanguageComboButNotFromFilms) {
   editor->LoadFilmDetail(filmA);
-  Focus(editor->cmbLang2);  // shows EN
+  Focus(ui->cmbLang2);  // shows EN
   dialogs.answer(DlgNo);
-  QTest::keyClick(editor->cmbLang2, Qt::Key_Delete, Qt::ControlModifier);
+  QTest::keyClick(ui->cmbLang2, Qt::Key_Delete, Qt::ControlModifier);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Přejete si smazat položku \"EN\" ze seznamu ?"));
   EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Question);
-  EXPECT_EQ(editor->cmbLang4->count(), 3);
+  EXPECT_EQ(ui->cmbLang4->count(), 3);
 
   dialogs.answer(DlgYes);
-  QTest::keyClick(editor->cmbLang2, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(editor->cmbLang2->currentText(), QString());
-  for (QComboBox* c : {editor->cmbLang1, editor->cmbLang3, editor->cmbLang4, editor->cmbOrgLang, editor->cmbSubLang})
+  QTest::keyClick(ui->cmbLang2, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(ui->cmbLang2->currentText(), QString());
+  for (QComboBox* c : {ui->cmbLang1, ui->cmbLang3, ui->cmbLang4, ui->cmbOrgLang, ui->cmbSubLang})
     EXPECT_EQ(Items(c), QStringList({"CZ", "DE"})) << c->objectName().toStdString();
   EXPECT_EQ(Value(FindSection(store.Root(), "Combos")->FirstSection(), "data"), "CZ,DE");
   EXPECT_EQ(Value(filmA, "lang2"), "EN");
@@ -244,42 +244,42 @@ TEST_F(FilmDetailEditorTest, SaveLookupListsMakesTheFourRecords) {
   TDtStorage partial;
   ASSERT_TRUE(partial.ParseBuffer("<root><Combos><Combo name=\"rezie\" data=\" A ,B\r\n\"/></Combos></root>"));
   editor->LoadLookupLists(partial);
-  EXPECT_EQ(editor->cmbLang1->count(), 0);
-  EXPECT_EQ(Items(editor->cmbRezie), QStringList({"A ", "B"}));
+  EXPECT_EQ(ui->cmbLang1->count(), 0);
+  EXPECT_EQ(Items(ui->cmbRezie), QStringList({"A ", "B"}));
 }
 
 TEST_F(FilmDetailEditorTest, TickListMenuAddsAndRemoves) {
   editor->LoadFilmDetail(filmB);
-  Focus(editor->cmbGenre->Edit());
+  Focus(ui->cmbGenre->Edit());
   dialogs.answerInput(QStringLiteral("  Sci-fi "));
   editor->PopCombosAdd();
   ASSERT_EQ(dialogs.inputs().size(), 1u);
   EXPECT_EQ(dialogs.inputs()[0].caption, QStringLiteral("Přidat..."));
   EXPECT_EQ(dialogs.inputs()[0].prompt, QStringLiteral("Přidat žánr"));
-  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Sci-fi"));
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Sci-fi"));
   EXPECT_EQ(Value(FindCombo(), "data"), "Akce,Drama,Komedie,Sci-fi");
 
   dialogs.answerInput(QStringLiteral("Akce"));
   editor->PopCombosAdd();
-  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Sci-fi,Akce"));
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Sci-fi,Akce"));
   dialogs.answerInput(QStringLiteral("   "));
   editor->PopCombosAdd();
-  EXPECT_EQ(editor->cmbGenre->Count(), 4);
+  EXPECT_EQ(ui->cmbGenre->Count(), 4);
 
   dialogs.answer(DlgYes);
   editor->PopCombosRemove();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Smazat položku/y \"Sci-fi,Akce\" ze seznamu ?"));
   EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Warning);
-  EXPECT_EQ(editor->cmbGenre->Items(), QStringList({"Drama", "Komedie"}));
-  EXPECT_EQ(editor->cmbGenre->Text(), QString());
+  EXPECT_EQ(ui->cmbGenre->Items(), QStringList({"Drama", "Komedie"}));
+  EXPECT_EQ(ui->cmbGenre->Text(), QString());
   EXPECT_EQ(Value(FindCombo(), "data"), "Drama,Komedie");
 
-  Focus(editor->cmbHlActors->Edit());
+  Focus(ui->cmbHlActors->Edit());
   dialogs.answerInput(std::nullopt);
   editor->PopCombosAdd();
   EXPECT_EQ(dialogs.inputs().back().prompt, QStringLiteral("Přidat hl. herce"));
-  EXPECT_EQ(editor->cmbHlActors->Text(), QString());
+  EXPECT_EQ(ui->cmbHlActors->Text(), QString());
 }
 
 }  // namespace
@@ -297,7 +297,7 @@ TEST_F(FilmDetailEditorTest, EscapeAnywhereInTheWindowSavesButNotWhileAListItemI
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   editor->LoadFilmDetail(filmA);
-  editor->edDesc->setText(QStringLiteral("změna"));
+  ui->edDesc->setText(QStringLiteral("změna"));
 
   Focus(list);
   list->editItem(item);

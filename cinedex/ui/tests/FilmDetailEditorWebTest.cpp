@@ -15,26 +15,26 @@ namespace {
 
 TEST_F(FilmDetailEditorTest, SwapButtonsSwapTitlesAndLanguages) {
   editor->LoadFilmDetail(filmA);  // Film A cz / Alt A EN / Druhý DE / "" -
-  editor->sbChange1->click();
-  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Alt A"));
-  EXPECT_EQ(editor->edAltrTitle1->text(), QStringLiteral("Film A"));
-  EXPECT_EQ(editor->cmbLang1->currentText(), QStringLiteral("EN"));
-  EXPECT_EQ(editor->cmbLang2->currentText(), QStringLiteral("CZ"));
+  ui->sbChange1->click();
+  EXPECT_EQ(ui->edTitle->text(), QStringLiteral("Alt A"));
+  EXPECT_EQ(ui->edAltrTitle1->text(), QStringLiteral("Film A"));
+  EXPECT_EQ(ui->cmbLang1->currentText(), QStringLiteral("EN"));
+  EXPECT_EQ(ui->cmbLang2->currentText(), QStringLiteral("CZ"));
   EXPECT_EQ(listItem, QStringLiteral("Alt A"));
-  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Film A"));  // follows only on leaving the title
+  EXPECT_EQ(ui->gbTitles->title(), QStringLiteral("Film A"));  // follows only on leaving the title
   EXPECT_TRUE(editor->IsDirty());
 
-  editor->sabChange2->click();
-  EXPECT_EQ(editor->edAltrTitle1->text(), QStringLiteral("Druhý"));
-  EXPECT_EQ(editor->edAltrTitle2->text(), QStringLiteral("Film A"));
-  EXPECT_EQ(editor->cmbLang2->currentText(), QStringLiteral("DE"));
-  EXPECT_EQ(editor->cmbLang3->currentText(), QStringLiteral("CZ"));
+  ui->sabChange2->click();
+  EXPECT_EQ(ui->edAltrTitle1->text(), QStringLiteral("Druhý"));
+  EXPECT_EQ(ui->edAltrTitle2->text(), QStringLiteral("Film A"));
+  EXPECT_EQ(ui->cmbLang2->currentText(), QStringLiteral("DE"));
+  EXPECT_EQ(ui->cmbLang3->currentText(), QStringLiteral("CZ"));
 
-  editor->sbChange3->click();
-  EXPECT_EQ(editor->edAltrTitle2->text(), QString());
-  EXPECT_EQ(editor->edAltrTitle3->text(), QStringLiteral("Film A"));
-  EXPECT_EQ(editor->cmbLang3->currentText(), QString());
-  EXPECT_EQ(editor->cmbLang4->currentText(), QStringLiteral("CZ"));
+  ui->sbChange3->click();
+  EXPECT_EQ(ui->edAltrTitle2->text(), QString());
+  EXPECT_EQ(ui->edAltrTitle3->text(), QStringLiteral("Film A"));
+  EXPECT_EQ(ui->cmbLang3->currentText(), QString());
+  EXPECT_EQ(ui->cmbLang4->currentText(), QStringLiteral("CZ"));
 }
 
 TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
@@ -52,7 +52,7 @@ TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
   for (const auto& c : cases) {
     store.SetValue(filmB, "ratio", c.ratio);
     editor->LoadFilmDetail(filmB);
-    EXPECT_EQ(editor->meHodnoceni->displayText(), QString::fromLatin1(c.ratio));
+    EXPECT_EQ(ui->meHodnoceni->displayText(), QString::fromLatin1(c.ratio));
     const QImage& shown = editor->RatingPicture();
     ASSERT_EQ(shown.size(), QSize(160, 20));
     for (int x = 0; x < 160; ++x)
@@ -60,20 +60,20 @@ TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
   }
   // The user types the digits; the mask keeps its literals.
   editor->LoadFilmDetail(filmB);
-  Focus(editor->meHodnoceni);
-  editor->meHodnoceni->selectAll();
-  QTest::keyClicks(editor->meHodnoceni, "7512");
-  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("75,12%"));
+  Focus(ui->meHodnoceni);
+  ui->meHodnoceni->selectAll();
+  QTest::keyClicks(ui->meHodnoceni, "7512");
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("75,12%"));
   editor->btnSaveChangesClick();
   EXPECT_EQ(Value(filmB, "ratio"), "75,12%");
 }
 
 TEST_F(FilmDetailEditorTest, YearMaskKeepsFourDigits) {
   editor->LoadFilmDetail(filmB);
-  Focus(editor->edYear);
-  editor->edYear->setCursorPosition(0);
-  QTest::keyClicks(editor->edYear, "19x995");
-  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1999"));
+  Focus(ui->edYear);
+  ui->edYear->setCursorPosition(0);
+  QTest::keyClicks(ui->edYear, "19x995");
+  EXPECT_EQ(ui->edYear->text(), QStringLiteral("1999"));
   editor->btnSaveChangesClick();
   EXPECT_EQ(Value(filmB, "year"), "1999");
 }
@@ -88,10 +88,10 @@ TEST_F(FilmDetailEditorTest, LeavingTheUrlChoosesTheSource) {
                {"http://www.fdb.cz/film/1?imdb.com", 2},
                {"https://example.org/", 2}};
   for (const auto& c : cases) {
-    Focus(editor->edURL);
-    editor->edURL->setText(QString::fromLatin1(c.url));
-    Focus(editor->edTitle);
-    EXPECT_TRUE(editor->rgSourceItems[c.source]->isChecked()) << c.url;
+    Focus(ui->edURL);
+    ui->edURL->setText(QString::fromLatin1(c.url));
+    Focus(ui->edTitle);
+    EXPECT_TRUE(ui->rgSourceItems[c.source]->isChecked()) << c.url;
     EXPECT_TRUE(editor->SaveIsDefault());
   }
 }
@@ -101,23 +101,23 @@ TEST_F(FilmDetailEditorTest, SiteHostsComeFromTheSettings) {
   editor->LoadFilmDetail(filmA);
   EXPECT_EQ(editor->Hosts().csfd, "www.csfd.sk");
   EXPECT_EQ(editor->Hosts().imdb, "www.imdb.com");
-  EXPECT_EQ(editor->pnlLedCSFD->toolTip(), QStringLiteral("Identifikátor dostupnosti serveru csfd.sk"));
-  editor->rgSourceItems[1]->click();
-  Focus(editor->edURL);
-  editor->edURL->setText(QStringLiteral("https://www.csfd.sk/film/5"));
-  Focus(editor->edTitle);
-  EXPECT_TRUE(editor->rgSourceItems[0]->isChecked());
+  EXPECT_EQ(ui->pnlLedCSFD->toolTip(), QStringLiteral("Identifikátor dostupnosti serveru csfd.sk"));
+  ui->rgSourceItems[1]->click();
+  Focus(ui->edURL);
+  ui->edURL->setText(QStringLiteral("https://www.csfd.sk/film/5"));
+  Focus(ui->edTitle);
+  EXPECT_TRUE(ui->rgSourceItems[0]->isChecked());
 }
 
 TEST_F(FilmDetailEditorTest, DefaultLanguagesFromTheMenu) {
   editor->LoadFilmDetail(filmA);
-  Focus(editor->edTitle);
+  Focus(ui->edTitle);
   editor->SetDefaultLanguage();  // no language combo has the focus
   EXPECT_EQ(XmlSectionPath(store.Root(), "Options", false), nullptr);
-  Focus(editor->cmbOrgLang);  // shows EN
+  Focus(ui->cmbOrgLang);  // shows EN
   editor->SetDefaultLanguage();
-  Focus(editor->cmbLang2);
-  editor->cmbLang2->setCurrentIndex(editor->cmbLang2->findText(QStringLiteral("DE")));
+  Focus(ui->cmbLang2);
+  ui->cmbLang2->setCurrentIndex(ui->cmbLang2->findText(QStringLiteral("DE")));
   editor->SetDefaultLanguage();
   EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbOrgLang", "", false), "EN");
   EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbLang2", "", false), "DE");
@@ -125,28 +125,28 @@ TEST_F(FilmDetailEditorTest, DefaultLanguagesFromTheMenu) {
 
 TEST_F(FilmDetailEditorTest, ContextMenusActOnTheComboUnderThePointer) {
   editor->LoadFilmDetail(filmA);
-  Focus(editor->edTitle);
+  Focus(ui->edTitle);
   auto menuOn = [](QWidget* w) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(w, &event);
   };
-  menuOn(editor->cmbOrgLang->lineEdit());
-  ASSERT_TRUE(editor->popDefComboLang->isVisible());
-  EXPECT_TRUE(editor->cmbOrgLang->hasFocus());
-  editor->popDefComboLang->actions().at(0)->trigger();
-  editor->popDefComboLang->hide();
+  menuOn(ui->cmbOrgLang->lineEdit());
+  ASSERT_TRUE(ui->popDefComboLang->isVisible());
+  EXPECT_TRUE(ui->cmbOrgLang->hasFocus());
+  ui->popDefComboLang->actions().at(0)->trigger();
+  ui->popDefComboLang->hide();
   EXPECT_EQ(XmlReadPathStr(store.Root(), "Options\\DefComboLang\\cmbOrgLang", "", false), "EN");
 
-  menuOn(editor->cmbHlActors->Edit());
-  ASSERT_TRUE(editor->popCombos->isVisible());
+  menuOn(ui->cmbHlActors->Edit());
+  ASSERT_TRUE(ui->popCombos->isVisible());
   QStringList captions;
-  for (QAction* a : editor->popCombos->actions()) captions << a->text();
+  for (QAction* a : ui->popCombos->actions()) captions << a->text();
   EXPECT_EQ(captions, QStringList({"Přidat...", "Odebrat...", "", "Storno"}));
   dialogs.answerInput(QStringLiteral("Herec 4"));
-  editor->popCombos->actions().at(0)->trigger();
-  editor->popCombos->hide();
+  ui->popCombos->actions().at(0)->trigger();
+  ui->popCombos->hide();
   EXPECT_EQ(dialogs.inputs().back().prompt, QStringLiteral("Přidat hl. herce"));
-  EXPECT_EQ(editor->cmbHlActors->Text(), QStringLiteral("Herec 2,Herec 1,Herec 4"));
+  EXPECT_EQ(ui->cmbHlActors->Text(), QStringLiteral("Herec 2,Herec 1,Herec 4"));
 }
 
 TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
@@ -172,22 +172,22 @@ TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
   info.pictureFile = QFile::encodeName(review).toStdString();
   editor->ApplyDownloadedInfo(info, false);
 
-  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Stažený"));
-  EXPECT_EQ(editor->gbTitles->title(), QStringLiteral("Stažený"));
+  EXPECT_EQ(ui->edTitle->text(), QStringLiteral("Stažený"));
+  EXPECT_EQ(ui->gbTitles->title(), QStringLiteral("Stažený"));
   EXPECT_EQ(listItem, QStringLiteral("Stažený"));
-  EXPECT_EQ(editor->edAltrTitle1->text(), QString());
-  EXPECT_EQ(editor->cmbRezie->currentText(), QStringLiteral("Nový Režisér"));
-  EXPECT_EQ(editor->cmbHlActors->Text(), QStringLiteral("Herec 3,Herečka 9"));
-  EXPECT_EQ(editor->cmbGenre->Text(), QStringLiteral("Western,Drama"));
+  EXPECT_EQ(ui->edAltrTitle1->text(), QString());
+  EXPECT_EQ(ui->cmbRezie->currentText(), QStringLiteral("Nový Režisér"));
+  EXPECT_EQ(ui->cmbHlActors->Text(), QStringLiteral("Herec 3,Herečka 9"));
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Western,Drama"));
   EXPECT_EQ(Value(FindCombo("genre"), "data"), "Akce,Drama,Komedie,Western");  // a new genre is kept at once
-  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1968"));
-  EXPECT_EQ(editor->dtpTime->time(), QTime(2, 41, 0));
-  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("91,20%"));
-  EXPECT_EQ(editor->cmbSubLang->currentText(), QStringLiteral("EN"));
-  EXPECT_EQ(editor->cmbLang4->currentText(), QString());
+  EXPECT_EQ(ui->edYear->text(), QStringLiteral("1968"));
+  EXPECT_EQ(ui->dtpTime->time(), QTime(2, 41, 0));
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("91,20%"));
+  EXPECT_EQ(ui->cmbSubLang->currentText(), QStringLiteral("EN"));
+  EXPECT_EQ(ui->cmbLang4->currentText(), QString());
   EXPECT_FALSE(QFile::exists(review));
   EXPECT_TRUE(QFile::exists(Jpg("{B}")));
-  EXPECT_FALSE(editor->imFilmCover->pixmap().isNull());
+  EXPECT_FALSE(ui->imFilmCover->pixmap().isNull());
   EXPECT_TRUE(editor->IsDirty());
 
   // Rating only: nothing but the rating changes; an unticked picture is deleted.
@@ -196,11 +196,11 @@ TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
   rating.score = "33,00%";
   rating.pictureFile = QFile::encodeName(review).toStdString();
   editor->ApplyDownloadedInfo(rating, true);
-  EXPECT_EQ(editor->meHodnoceni->displayText(), QStringLiteral("33,00%"));
-  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Stažený"));
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("33,00%"));
+  EXPECT_EQ(ui->edTitle->text(), QStringLiteral("Stažený"));
   editor->ApplyDownloadedInfo(rating, false);
   EXPECT_FALSE(QFile::exists(review));
-  EXPECT_EQ(editor->edYear->text(), QStringLiteral("1968"));
+  EXPECT_EQ(ui->edYear->text(), QStringLiteral("1968"));
 }
 
 TEST_F(FilmDetailEditorTest, CoverPictureByGuid) {
@@ -208,11 +208,11 @@ TEST_F(FilmDetailEditorTest, CoverPictureByGuid) {
   big.fill(Qt::darkGreen);
   ASSERT_TRUE(big.save(Jpg("{A}"), "JPG"));
   editor->LoadFilmDetail(filmA);
-  EXPECT_EQ(editor->imFilmCover->pixmap().size(), QSize(400, 300));  // centred, as it is
+  EXPECT_EQ(ui->imFilmCover->pixmap().size(), QSize(400, 300));  // centred, as it is
   editor->SetStretchPictures(true);
   editor->LoadFilmDetail(filmA);
-  EXPECT_EQ(editor->imFilmCover->pixmap().size(), QSize(174, 130));  // fitted inside 174x253
-  EXPECT_EQ(editor->imFilmCover->size(), QSize(174, 253));
+  EXPECT_EQ(ui->imFilmCover->pixmap().size(), QSize(174, 130));  // fitted inside 174x253
+  EXPECT_EQ(ui->imFilmCover->size(), QSize(174, 253));
 
   // A broken file: a warning, and the film is shown all the same.
   QFile broken(Jpg("{B}"));
@@ -223,8 +223,8 @@ TEST_F(FilmDetailEditorTest, CoverPictureByGuid) {
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Nepodařilo se nahrát obrázek !"));
   EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Chyba"));
-  EXPECT_EQ(editor->edTitle->text(), QStringLiteral("Film B"));
-  EXPECT_TRUE(editor->imFilmCover->pixmap().isNull());
+  EXPECT_EQ(ui->edTitle->text(), QStringLiteral("Film B"));
+  EXPECT_TRUE(ui->imFilmCover->pixmap().isNull());
 
   // A guid that would name a file outside JPGs, or cut its name short, names none.
   for (const std::string& guid : {std::string("../{A}"), std::string(".."), std::string("sub/{A}"),
@@ -232,7 +232,7 @@ TEST_F(FilmDetailEditorTest, CoverPictureByGuid) {
     store.SetValue(filmC, "guid", guid);
     editor->LoadFilmDetail(filmC);
     EXPECT_TRUE(editor->PictureFile().isEmpty()) << guid;
-    EXPECT_TRUE(editor->imFilmCover->pixmap().isNull()) << guid;
+    EXPECT_TRUE(ui->imFilmCover->pixmap().isNull()) << guid;
   }
   EXPECT_EQ(dialogs.messages().size(), 1u);
 }
@@ -243,35 +243,35 @@ TEST_F(FilmDetailEditorTest, OwnPictureReplacesTheCoverAndKeepsTheEdits) {
   own.fill(Qt::red);
   ASSERT_TRUE(own.save(chosen, "JPG"));
   editor->LoadFilmDetail(filmA);
-  editor->edDesc->setText(QStringLiteral("rozepsáno"));
+  ui->edDesc->setText(QStringLiteral("rozepsáno"));
   dialogs.answerFile(chosen);
-  editor->btnLoadPicture->click();
+  ui->btnLoadPicture->click();
   ASSERT_EQ(dialogs.files().size(), 1u);
   EXPECT_EQ(dialogs.files()[0].directory, dir.path() + QStringLiteral("/JPGs"));
   EXPECT_TRUE(QFile::exists(Jpg("{A}")));
-  EXPECT_EQ(editor->imFilmCover->pixmap().size(), QSize(50, 70));
-  EXPECT_EQ(editor->edDesc->text(), QStringLiteral("rozepsáno"));
+  EXPECT_EQ(ui->imFilmCover->pixmap().size(), QSize(50, 70));
+  EXPECT_EQ(ui->edDesc->text(), QStringLiteral("rozepsáno"));
   EXPECT_TRUE(editor->IsDirty());
 
   dialogs.answerFile(std::nullopt);  // cancelled: the cover stays
-  editor->btnLoadPicture->click();
+  ui->btnLoadPicture->click();
   EXPECT_TRUE(QFile::exists(Jpg("{A}")));
 }
 
 TEST_F(FilmDetailEditorTest, WebPanelFollowsThePointer) {
   editor->LoadFilmDetail(filmA);
-  EXPECT_FALSE(editor->pnlInetTools->isVisible());
+  EXPECT_FALSE(ui->pnlInetTools->isVisible());
   auto moveOver = [](QWidget* w) {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
   };
-  moveOver(editor->imFilmCover);
-  EXPECT_TRUE(editor->pnlInetTools->isVisible());
-  EXPECT_TRUE(editor->imFilmCover->geometry().contains(editor->pnlInetTools->geometry()));
-  moveOver(editor->gbAttributes);
-  EXPECT_FALSE(editor->pnlInetTools->isVisible());
-  EXPECT_EQ(editor->pnlLedIMDB->toolTip(), QStringLiteral("Identifikátor dostupnosti serveru imdb.com"));
+  moveOver(ui->imFilmCover);
+  EXPECT_TRUE(ui->pnlInetTools->isVisible());
+  EXPECT_TRUE(ui->imFilmCover->geometry().contains(ui->pnlInetTools->geometry()));
+  moveOver(ui->gbAttributes);
+  EXPECT_FALSE(ui->pnlInetTools->isVisible());
+  EXPECT_EQ(ui->pnlLedIMDB->toolTip(), QStringLiteral("Identifikátor dostupnosti serveru imdb.com"));
 }
 
 }  // namespace
@@ -295,26 +295,25 @@ TEST_F(FilmDetailEditorTest, AboutTextIsEditedAndMarked) {
   editor->LoadFilmDetail(filmA);
   QString shown;
   AnswerTextViewer(QStringLiteral("Řádek 1\nŘádek 2"), &shown);
-  editor->bbnAboutMovie->click();
+  ui->bbnAboutMovie->click();
   EXPECT_EQ(shown, QStringLiteral("o filmu"));
   EXPECT_EQ(FromCp1250(Value(filmA, "AboutText")), QStringLiteral("Řádek 1\nŘádek 2"));
-  EXPECT_FALSE(editor->shAdInfoExists->isHidden());
+  EXPECT_FALSE(ui->shAdInfoExists->isHidden());
   AnswerTextViewer(QString(), &shown);
-  editor->bbnAboutMovie->click();
+  ui->bbnAboutMovie->click();
   EXPECT_NE(FindChild(filmA, "AboutText"), nullptr);  // stored empty
-  EXPECT_TRUE(editor->shAdInfoExists->isHidden());
+  EXPECT_TRUE(ui->shAdInfoExists->isHidden());
   EXPECT_FALSE(editor->IsDirty());
 }
 
 TEST_F(FilmDetailEditorTest, TitleSearchAndDownloadAreReachedByKeys) {
   editor->LoadFilmDetail(filmA);
-  EXPECT_FALSE(editor->edBtn_AltrTitle1->isVisible());
-  std::vector<std::pair<int, QString>> searches;
-  editor->SetTitleSearch([&](int tag, const QString& text) { searches.emplace_back(tag, text); });
-  EXPECT_TRUE(editor->edBtn_AltrTitle1->isVisible());
-  Focus(editor->edAltrTitle1);
-  QTest::keyClick(editor->edAltrTitle1, Qt::Key_S, Qt::ControlModifier);
-  editor->edBtn_Title->click();
+  EXPECT_FALSE(ui->edBtn_AltrTitle1->isVisible());
+  editor->ShowTitleSearch(true);
+  EXPECT_TRUE(ui->edBtn_AltrTitle1->isVisible());
+  Focus(ui->edAltrTitle1);
+  QTest::keyClick(ui->edAltrTitle1, Qt::Key_S, Qt::ControlModifier);
+  ui->edBtn_Title->click();
   ASSERT_EQ(searches.size(), 2u);
   EXPECT_EQ(searches[0], std::make_pair(2, QStringLiteral("Alt A")));
   EXPECT_EQ(searches[1], std::make_pair(1, QStringLiteral("Film A")));
@@ -323,9 +322,9 @@ TEST_F(FilmDetailEditorTest, TitleSearchAndDownloadAreReachedByKeys) {
   int downloads = 0;
   QObject::connect(&download, &QAction::triggered, [&] { ++downloads; });
   editor->SetDownloadAction(&download);
-  EXPECT_TRUE(editor->sbDownloadInfo->isVisibleTo(editor->pnlInetTools));
-  Focus(editor->edURL);
-  QTest::keyClick(editor->edURL, Qt::Key_Return);
+  EXPECT_TRUE(ui->sbDownloadInfo->isVisibleTo(ui->pnlInetTools));
+  Focus(ui->edURL);
+  QTest::keyClick(ui->edURL, Qt::Key_Return);
   EXPECT_EQ(downloads, 1);
   EXPECT_EQ(databaseSaves, 0);
 }

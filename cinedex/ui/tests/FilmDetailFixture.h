@@ -2,13 +2,16 @@
 // The editor on a small catalogue in a temporary program folder, shown
 // offscreen, with scripted dialogs and recorded calls to the main window.
 
+#include "EditorControls.h"
 #include "FilmDetailEditor.h"
+#include "FilmDetailHost.h"
 
 #include "CatalogueRecords.h"
 #include "CheckedComboBox.h"
 #include "DialogService.h"
 #include "QtText.h"
 #include "RatingStrip.h"
+#include "RootDir.h"
 #include "XmlDsq4.h"
 #include "XmlUtilAdv.h"
 
@@ -60,7 +63,8 @@ inline const char* const kCatalogue =
     "<Combo name=\"genre\" data=\"Drama,Akce,Komedie\"/><Combo name=\"actors\" data=\"Herec 1,Herec 2,Herec 3\"/>"
     "</Combos></root>";
 
-class FilmDetailEditorTest : public ::testing::Test {
+// The test is the editor's host and records what the editor asks of it.
+class FilmDetailEditorTest : public ::testing::Test, public FilmDetailHost {
  protected:
   void SetUp() override {
     EditorApp();
@@ -71,17 +75,23 @@ class FilmDetailEditorTest : public ::testing::Test {
     filmA = FilmsOf(media[0])[0];
     filmB = FilmsOf(media[1])[0];
     filmC = FilmsOf(media[1])[1];
-    editor = std::make_unique<TFilmDetailEditor>(store, dir.path().toStdString() + "/");
-    editor->SaveDatabase = [this] {
-      ++databaseSaves;
-      editor->SaveLookupLists(store);
-    };
-    editor->ResortKeepSelection = [this] { ++resorts; };
-    editor->SetListItemText = [this](const QString& t) { listItem = t; };
+    SetRootDir(dir.path().toStdString() + "/");
+    editor = std::make_unique<TFilmDetailEditor>(store, *this);
+    ui = std::make_unique<EditorControls>(editor.get());
     editor->resize(900, 600);
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
   }
+
+  bool SaveDatabase() override {
+    ++databaseSaves;
+    editor->SaveLookupLists(store);
+    return true;
+  }
+  void ShowFilmTitle(const QString& title) override { listItem = title; }
+  void FilmSaved() override { ++resorts; }
+  void EditGuid() override { ++guidEdits; }
+  void SearchTitle(int tag, const QString& text) override { searches.emplace_back(tag, text); }
 
   QString Jpg(const char* guid) const { return dir.path() + QStringLiteral("/JPGs/") + guid + QStringLiteral(".jpg"); }
   static QStringList Items(const QComboBox* c) {
@@ -110,7 +120,9 @@ class FilmDetailEditorTest : public ::testing::Test {
   TDtNode *filmA = nullptr, *filmB = nullptr, *filmC = nullptr;
   ScriptedDialogs dialogs;
   std::unique_ptr<TFilmDetailEditor> editor;
-  int databaseSaves = 0, resorts = 0;
+  std::unique_ptr<EditorControls> ui;
+  int databaseSaves = 0, resorts = 0, guidEdits = 0;
   QString listItem;
+  std::vector<std::pair<int, QString>> searches;
 };
 

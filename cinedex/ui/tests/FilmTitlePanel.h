@@ -27,6 +27,9 @@ class FilmTitlePanel : public QLabel, public FilmDetailPart {
   void LoadLookupLists(TDtStorage&) override {}
   void SaveLookupLists(TDtStorage&) override {}
   void SetStretchPictures(bool) override {}
+  QString TitleCaption() const override { return text(); }
+  void SetSaveDefault(bool) override {}
+  void BlinkTick() override {}
 
   QString ShownTitle() const { return text(); }
 };

@@ -19,7 +19,7 @@ TEST_F(FilmTransferTest, CopyPutsTheNonEmptyValuesOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("name=Alfa\r\ngenre=Drama\r\nyear=1999\r\nguid={A}\r\n"));
 
-  host->ClearFilms();  // no film selected: the clipboard keeps its text
+  browser->ClearFilms();  // no film selected: the clipboard keeps its text
   ops->Koprovat1Click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("name=Alfa\r\ngenre=Drama\r\nyear=1999\r\nguid={A}\r\n"));
@@ -39,8 +39,8 @@ TEST_F(FilmTransferTest, PasteMakesAFilmWithTheSameGuidAndANewGenreEntry) {
   EXPECT_EQ(RecordValue(pasted, "cas", "none"), "none");
   EXPECT_EQ(LookupEntries(store, LookupList::Genre), (std::vector<std::string>{"Drama", "Ak\xE8n\xED", "Sci-Fi"}));
   EXPECT_EQ(LookupEntries(store, LookupList::Lang), (std::vector<std::string>{"CZ", "EN"}));
-  EXPECT_EQ(host->SelectedFilm(), pasted);
-  EXPECT_EQ(host->SelectedFilmText(), QStringLiteral("Nový"));
+  EXPECT_EQ(browser->SelectedFilm(), pasted);
+  EXPECT_EQ(browser->SelectedFilmText(), QStringLiteral("Nový"));
   EXPECT_EQ(detail->shown, pasted);
   EXPECT_EQ(detail->saves, 1);
   EXPECT_TRUE(dialogs.messages().empty());
@@ -58,7 +58,7 @@ TEST_F(FilmTransferTest, PasteWithoutANameAddsNothingButStillSaves) {
 
 TEST_F(FilmTransferTest, PasteWithNoMediumSelectedChangesNoFilm) {
   store.SetValue(Film("Beta"), "name", "- NoName -");
-  browser->tvMedia->setCurrentItem(nullptr);
+  C().tvMedia->setCurrentItem(nullptr);
   QGuiApplication::clipboard()->setText(QStringLiteral("name=Nový\r\nguid={A}\r\n"));
   ops->Vloit1Click();
   EXPECT_EQ(FilmsOf(Medium("001")).size(), 2u);
@@ -72,7 +72,7 @@ TEST_F(FilmTransferTest, CutAndPasteMovesTheFilmWithItsGuidAndPicture) {
   ops->V1->trigger();
   EXPECT_EQ(Film("Alfa"), nullptr);
   EXPECT_TRUE(std::filesystem::exists(picture));
-  EXPECT_EQ(host->SelectedFilm(), Film("Beta"));
+  EXPECT_EQ(browser->SelectedFilm(), Film("Beta"));
   Select("002 Komedie");
   ops->Vloit1->trigger();
   TDtNode* moved = Film("Alfa");
@@ -86,7 +86,7 @@ TEST_F(FilmTransferTest, CutAndPasteMovesTheFilmWithItsGuidAndPicture) {
 TEST_F(FilmTransferTest, DroppingTheSelectedFilmOnAMediumMovesIt) {
   Select("001", 1);
   TDtNode* beta = Film("Beta");
-  QTreeWidget* tree = browser->tvMedia;
+  QTreeWidget* tree = C().tvMedia;
   window->resize(400, 300);
   window->show();
   const QPoint onKomedie = tree->visualItemRect(tree->topLevelItem(1)).center();
@@ -104,19 +104,19 @@ TEST_F(FilmTransferTest, DroppingTheSelectedFilmOnAMediumMovesIt) {
   QDropEvent drop(QPointF(onKomedie), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(tree->viewport(), &drop);
   EXPECT_EQ(beta->Parent(), Medium("001"));
-  ops->tvMediaDragDrop(browser->lbxFilms, nowhere);
+  ops->tvMediaDragDrop(C().lbxFilms, nowhere);
   EXPECT_EQ(beta->Parent(), Medium("001"));
 
-  ops->tvMediaDragDrop(browser->lbxFilms, onKomedie);
+  ops->tvMediaDragDrop(C().lbxFilms, onKomedie);
   EXPECT_EQ(beta->Parent(), Medium("002 Komedie"));
   EXPECT_EQ(FilmsOf(Medium("002 Komedie")).back(), beta);
-  EXPECT_EQ(host->SelectedMedium(), Medium("002 Komedie"));
-  EXPECT_EQ(host->FilmCount(), 2);
+  EXPECT_EQ(browser->SelectedMedium(), Medium("002 Komedie"));
+  EXPECT_EQ(browser->FilmCount(), 2);
   EXPECT_EQ(FilmsOf(Medium("001")).size(), 1u);
 }
 
 TEST_F(FilmTransferTest, GuidIsAskedStoredAndTheFilmSaved) {
-  host->ClearFilms();
+  browser->ClearFilms();
   ops->btnGuidClick();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Není vybrán žádný film !"));

@@ -1,5 +1,6 @@
 #include "uMainForm.h"
 
+#include "BrowserControls.h"
 #include "CatalogueRecords.h"
 #include "DialogService.h"
 #include "FilmTitlePanel.h"
@@ -8,6 +9,7 @@
 #include "RootDir.h"
 #include "XmlUtil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -84,10 +86,9 @@ class MainFormTest : public ::testing::Test {
   }
   void Start(QStringList parameters = {}, QString version = {}) {
     MainFormOptions o;
-    o.rootDir = root;
     o.parameters = parameters;
     o.version = version;
-    o.makeDetail = [this](TDtStorage&, const std::string&) { return detail = new DirtyDetail; };
+    o.makeDetail = [this](TDtStorage&, FilmDetailHost&) { return detail = new DirtyDetail; };
     o.endProcess = [this](int code) { exitCode = code; };
     form = std::make_unique<TfMainForm>(std::move(o));
     form->InitializeCatalogue();
@@ -98,14 +99,16 @@ class MainFormTest : public ::testing::Test {
     return RecordValue(MainSection(store), name, "<none>");
   }
   MediaBrowser& B() { return *form->Browser(); }
+  BrowserControls C() { return BrowserControls(form.get()); }
+  QAction* Action(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
   QStringList TreeTexts() {
     QStringList t;
-    for (int i = 0; i < B().tvMedia->topLevelItemCount(); ++i) t << B().tvMedia->topLevelItem(i)->text(0);
+    for (int i = 0; i < C().tvMedia->topLevelItemCount(); ++i) t << C().tvMedia->topLevelItem(i)->text(0);
     return t;
   }
   QStringList ListTexts() {
     QStringList t;
-    for (int i = 0; i < B().lbxFilms->count(); ++i) t << B().lbxFilms->item(i)->text();
+    for (int i = 0; i < C().lbxFilms->count(); ++i) t << C().lbxFilms->item(i)->text();
     return t;
   }
   QString ShownTitle() { return detail->ShownTitle(); }
@@ -126,12 +129,12 @@ TEST_F(MainFormTest, StartBuildsSortedTreeStatusTextsAndRestoresSelection) {
   EXPECT_EQ(B().SelectedMediumIndex(), 3);
   // The restored medium is DVD 003, which holds no film.
   EXPECT_EQ(B().FilmCount(), 0);
-  EXPECT_EQ(B().sbMedia->currentMessage(), "Celk.: 3 CD/2 DVD");
-  EXPECT_EQ(B().sbFilms->currentMessage(), "Filmů na mediu: 0 / celkem: 4");
+  EXPECT_EQ(C().sbMedia->currentMessage(), "Celk.: 3 CD/2 DVD");
+  EXPECT_EQ(C().sbFilms->currentMessage(), "Filmů na mediu: 0 / celkem: 4");
 
   B().SelectMediumIndex(2);
   EXPECT_EQ(ListTexts(), (QStringList{"alfa", "Beta", "Zeta"}));
-  EXPECT_EQ(B().sbFilms->currentMessage(), "Filmů na mediu: 3 / celkem: 4");
+  EXPECT_EQ(C().sbFilms->currentMessage(), "Filmů na mediu: 3 / celkem: 4");
   EXPECT_EQ(ShownTitle(), "alfa");
   EXPECT_TRUE(dialogs.messages().empty());
 }
@@ -186,7 +189,7 @@ TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
     Start();
     form->show();
     B().SelectMediumIndex(1);
-    form->Rozennstrojovlita1->trigger();  // an unsaved setting shows whether the database was written
+    Action("Rozennstrojovlita1")->trigger();  // an unsaved setting shows whether the database was written
     detail->dirty = true;
     dialogs.clearLog();
     exitCode = -1;
@@ -210,8 +213,8 @@ TEST_F(MainFormTest, SavedSettingsComeBackAtTheNextStart) {
   Start();
   B().SelectMediumIndex(2);
   B().SelectFilmIndex(2);
-  form->Rozennstrojovlita1->trigger();
-  form->Roztahovatobrzky1->setChecked(true);
+  Action("Rozennstrojovlita1")->trigger();
+  Action("Roztahovatobrzky1")->setChecked(true);
   form->close();
   EXPECT_EQ(Stored("filmindex"), "2");
   EXPECT_EQ(Stored("stretchpictures"), "1");
@@ -220,17 +223,17 @@ TEST_F(MainFormTest, SavedSettingsComeBackAtTheNextStart) {
   Start();
   EXPECT_EQ(B().SelectedMediumIndex(), 2);
   EXPECT_EQ(ShownTitle(), "Zeta");
-  EXPECT_FALSE(form->Rozennstrojovlita1->isChecked());
-  EXPECT_TRUE(B().pnlLeftTop->isHidden());
-  EXPECT_TRUE(form->Roztahovatobrzky1->isChecked());
+  EXPECT_FALSE(Action("Rozennstrojovlita1")->isChecked());
+  EXPECT_TRUE(C().pnlLeftTop->isHidden());
+  EXPECT_TRUE(Action("Roztahovatobrzky1")->isChecked());
 }
 
 TEST_F(MainFormTest, NewDatabaseWhenNoneExists) {
   Start();
   EXPECT_EQ(Stored("DBversion"), "3");
   EXPECT_EQ(Stored("mediasindex"), "-1");
-  EXPECT_EQ(B().sbMedia->currentMessage(), "Celk.: 0 CD/0 DVD");
-  EXPECT_EQ(B().sbFilms->currentMessage(), "Filmů na mediu: 0 / celkem: 0");
+  EXPECT_EQ(C().sbMedia->currentMessage(), "Celk.: 0 CD/0 DVD");
+  EXPECT_EQ(C().sbFilms->currentMessage(), "Filmů na mediu: 0 / celkem: 0");
 }
 
 TEST_F(MainFormTest, WhatsNewIsShownAndVersionMarkerRemovedUnlessAsked) {
@@ -251,7 +254,7 @@ TEST_F(MainFormTest, RenamingRefusesBlankNamesAndKeepsBlanksAroundOthers) {
   WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
   Start();
   form->show();
-  QTreeWidget* tree = B().tvMedia;
+  QTreeWidget* tree = C().tvMedia;
   auto rename = [&](int row, const QString& text) {
     QTreeWidgetItem* item = tree->topLevelItem(row);
     tree->setCurrentItem(item);
@@ -283,11 +286,11 @@ TEST_F(MainFormTest, ArrowKeysMoveBetweenTreeAndList) {
   Start();
   form->show();
   QApplication::setActiveWindow(form.get());
-  B().tvMedia->setFocus();
-  QTest::keyClick(B().tvMedia, Qt::Key_Right);
-  EXPECT_TRUE(B().lbxFilms->hasFocus());
-  QTest::keyClick(B().lbxFilms, Qt::Key_Left);
-  EXPECT_TRUE(B().tvMedia->hasFocus());
+  C().tvMedia->setFocus();
+  QTest::keyClick(C().tvMedia, Qt::Key_Right);
+  EXPECT_TRUE(C().lbxFilms->hasFocus());
+  QTest::keyClick(C().lbxFilms, Qt::Key_Left);
+  EXPECT_TRUE(C().tvMedia->hasFocus());
   EXPECT_EQ(B().SelectedMediumIndex(), 2);
 }
 
@@ -296,10 +299,10 @@ TEST_F(MainFormTest, TypingInTheTreeSearchesMediaAndFilms) {
   Start();
   form->show();
   QApplication::setActiveWindow(form.get());
-  QTreeWidget* tree = B().tvMedia;
+  QTreeWidget* tree = C().tvMedia;
   tree->setFocus();
   QTest::keyClicks(tree, "s");
-  QLineEdit* editor = B().GenIncSearch->Editor();
+  QLineEdit* editor = C().GenIncSearch->Editor();
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, "v");
   // Typing ignores diacritics: "sv" finds "Švestka".
@@ -308,22 +311,22 @@ TEST_F(MainFormTest, TypingInTheTreeSearchesMediaAndFilms) {
   // Down compares as typed: "Švec" further down does not hold "sv".
   EXPECT_EQ(B().SelectedMediumIndex(), 1);
   QTest::keyClick(editor, Qt::Key_Escape);
-  EXPECT_FALSE(B().GenIncSearch->IsOpen());
+  EXPECT_FALSE(C().GenIncSearch->IsOpen());
 
   tree->setFocus();
   QTest::keyClicks(tree, "z");
-  QTest::keyClicks(B().GenIncSearch->Editor(), "lutou");
+  QTest::keyClicks(C().GenIncSearch->Editor(), "lutou");
   EXPECT_EQ(B().SelectedMediumIndex(), 1);
-  EXPECT_EQ(B().lbxFilms->currentItem()->text(), "Žluťoučký kůň");
-  QTest::keyClick(B().GenIncSearch->Editor(), Qt::Key_Return);
-  EXPECT_FALSE(B().GenIncSearch->IsOpen());
+  EXPECT_EQ(C().lbxFilms->currentItem()->text(), "Žluťoučký kůň");
+  QTest::keyClick(C().GenIncSearch->Editor(), Qt::Key_Return);
+  EXPECT_FALSE(C().GenIncSearch->IsOpen());
 
   tree->setFocus();
   QTest::keyClicks(tree, "q");
-  QTest::keyClick(B().GenIncSearch->Editor(), Qt::Key_Return);
+  QTest::keyClick(C().GenIncSearch->Editor(), Qt::Key_Return);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "\"q\" - nenalezeno!");
-  EXPECT_TRUE(B().GenIncSearch->IsOpen());
+  EXPECT_TRUE(C().GenIncSearch->IsOpen());
 }
 
 TEST_F(MainFormTest, TypingOverTheFilmListSearchesItAndF7DoesNothing) {
@@ -331,19 +334,19 @@ TEST_F(MainFormTest, TypingOverTheFilmListSearchesItAndF7DoesNothing) {
   Start();
   form->show();
   QApplication::setActiveWindow(form.get());
-  QListWidget* list = B().lbxFilms;
+  QListWidget* list = C().lbxFilms;
   list->setFocus();
   QTest::keyClick(list, Qt::Key_F7);
-  EXPECT_FALSE(B().ListIncSearch->IsOpen());
+  EXPECT_FALSE(C().ListIncSearch->IsOpen());
 
   QTest::keyClicks(list, "z");
-  ASSERT_TRUE(B().ListIncSearch->IsOpen());
-  EXPECT_EQ(B().ListIncSearch->Editor()->text(), "z");
+  ASSERT_TRUE(C().ListIncSearch->IsOpen());
+  EXPECT_EQ(C().ListIncSearch->Editor()->text(), "z");
   EXPECT_EQ(list->currentItem()->text(), "Zeta");
   // The film shown follows only when the search closes.
   EXPECT_EQ(ShownTitle(), "alfa");
-  QTest::keyClick(B().ListIncSearch->Editor(), Qt::Key_Escape);
-  EXPECT_FALSE(B().ListIncSearch->IsOpen());
+  QTest::keyClick(C().ListIncSearch->Editor(), Qt::Key_Escape);
+  EXPECT_FALSE(C().ListIncSearch->IsOpen());
   EXPECT_EQ(ShownTitle(), "Zeta");
   EXPECT_TRUE(list->hasFocus());
 }
@@ -358,7 +361,7 @@ TEST_F(MainFormTest, SelectedMediumIconTurns) {
     B().SelectMediumIndex(c.row);
     for (int expected : c.frames) {
       B().RotateSelectedIcon();
-      EXPECT_EQ(B().tvMedia->topLevelItem(c.row)->data(0, SelectedImageRole).toInt(), expected) << c.row;
+      EXPECT_EQ(C().tvMedia->topLevelItem(c.row)->data(0, SelectedImageRole).toInt(), expected) << c.row;
     }
   }
 }
@@ -385,17 +388,17 @@ TEST_F(MainFormTest, SearchClosedByAClickOutsideCanBeOpenedAgain) {
   Start();
   form->show();
   QApplication::setActiveWindow(form.get());
-  QListWidget* list = B().lbxFilms;
+  QListWidget* list = C().lbxFilms;
   list->setFocus();
   QTest::keyClicks(list, "b");
-  ASSERT_TRUE(B().ListIncSearch->IsOpen());
-  B().ListIncSearch->Editor()->window()->hide();
+  ASSERT_TRUE(C().ListIncSearch->IsOpen());
+  C().ListIncSearch->Editor()->window()->hide();
   QApplication::processEvents();
-  EXPECT_FALSE(B().ListIncSearch->IsOpen());
+  EXPECT_FALSE(C().ListIncSearch->IsOpen());
   EXPECT_EQ(ShownTitle(), "Beta");
   list->setFocus();
   QTest::keyClicks(list, "z");
-  EXPECT_TRUE(B().ListIncSearch->IsOpen());
+  EXPECT_TRUE(C().ListIncSearch->IsOpen());
 }
 
 TEST_F(MainFormTest, PressRightAfterTheSaveQuestionDoesNotPickAnotherFilm) {
@@ -403,7 +406,7 @@ TEST_F(MainFormTest, PressRightAfterTheSaveQuestionDoesNotPickAnotherFilm) {
   Start();
   form->show();
   QApplication::setActiveWindow(form.get());
-  QListWidget* list = B().lbxFilms;
+  QListWidget* list = C().lbxFilms;
   ASSERT_EQ(list->currentRow(), 0);
   detail->dirty = true;
   dialogs.answer(DlgNo);
@@ -415,7 +418,7 @@ TEST_F(MainFormTest, PressRightAfterTheSaveQuestionDoesNotPickAnotherFilm) {
   EXPECT_EQ(dialogs.messages().size(), 1u);
 
   // With nothing unsaved, the next press selects as usual.
-  B().tvMedia->setFocus();
+  C().tvMedia->setFocus();
   list->setFocus();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
   EXPECT_EQ(list->currentRow(), 2);

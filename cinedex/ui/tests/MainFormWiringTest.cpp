@@ -1,6 +1,8 @@
 // The real main window with the real detail editor and the media operations:
 // the hooks between them, the menus, the film list's keys and the Guid button.
 
+#include "BrowserControls.h"
+#include "EditorControls.h"
 #include "FilmDetailEditor.h"
 #include "MediaOperations.h"
 #include "MediaOperationsFixture.h"
@@ -35,7 +37,6 @@ class MainFormWiringTest : public ::testing::Test {
     SetRootDir(root);
     std::ofstream(root + "Cinedex.xml", std::ios::binary) << kCatalogue;
     MainFormOptions o;
-    o.rootDir = root;
     o.endProcess = [](int) {};
     form = std::make_unique<TfMainForm>(std::move(o));
     form->InitializeCatalogue();
@@ -44,6 +45,7 @@ class MainFormWiringTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     editor = dynamic_cast<TFilmDetailEditor*>(form->Detail());
     ASSERT_NE(editor, nullptr);
+    ui = std::make_unique<EditorControls>(editor);
   }
   void TearDown() override {
     EXPECT_EQ(dialogs.unexpected(), 0);
@@ -51,12 +53,14 @@ class MainFormWiringTest : public ::testing::Test {
   }
 
   MediaBrowser& B() { return *form->Browser(); }
+  BrowserControls C() { return BrowserControls(form.get()); }
+  QAction* Action(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
   QStringList ListTexts() {
     QStringList t;
-    for (int i = 0; i < B().lbxFilms->count(); ++i) t << B().lbxFilms->item(i)->text();
+    for (int i = 0; i < C().lbxFilms->count(); ++i) t << C().lbxFilms->item(i)->text();
     return t;
   }
-  QString CurrentFilmText() { return B().lbxFilms->currentItem() ? B().lbxFilms->currentItem()->text() : QString(); }
+  QString CurrentFilmText() { return C().lbxFilms->currentItem() ? C().lbxFilms->currentItem()->text() : QString(); }
   void Focus(QWidget* w) {
     w->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
@@ -79,14 +83,15 @@ class MainFormWiringTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   std::unique_ptr<TfMainForm> form;
   TFilmDetailEditor* editor = nullptr;
+  std::unique_ptr<EditorControls> ui;
 };
 
 TEST_F(MainFormWiringTest, EditedTitleStaysInPlaceUntilEscapeSavesThenTheListResorts) {
   ASSERT_EQ(CurrentFilmText(), "Beta");
-  Focus(editor->edTitle);
-  editor->edTitle->selectAll();
-  QTest::keyClicks(editor->edTitle, "Zeta");
-  QTest::keyClick(editor->edTitle, Qt::Key_Tab);
+  Focus(ui->edTitle);
+  ui->edTitle->selectAll();
+  QTest::keyClicks(ui->edTitle, "Zeta");
+  QTest::keyClick(ui->edTitle, Qt::Key_Tab);
   EXPECT_EQ(ListTexts(), (QStringList{"Zeta", "Gama"}));
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -96,19 +101,19 @@ TEST_F(MainFormWiringTest, EditedTitleStaysInPlaceUntilEscapeSavesThenTheListRes
   EXPECT_NE(SavedFile().find("name=\"Zeta\""), std::string::npos);
 
   // Saved without leaving the title edit: the list still follows.
-  Focus(editor->edTitle);
-  editor->edTitle->selectAll();
-  QTest::keyClicks(editor->edTitle, "Alef");
-  QTest::keyClick(editor->edTitle, Qt::Key_Escape);
+  Focus(ui->edTitle);
+  ui->edTitle->selectAll();
+  QTest::keyClicks(ui->edTitle, "Alef");
+  QTest::keyClick(ui->edTitle, Qt::Key_Escape);
   EXPECT_EQ(ListTexts(), (QStringList{"Alef", "Gama"}));
   EXPECT_EQ(CurrentFilmText(), "Alef");
 }
 
 TEST_F(MainFormWiringTest, DiscardedTitleComesBackWhenAnotherMediumIsChosen) {
-  Focus(editor->edTitle);
-  editor->edTitle->selectAll();
-  QTest::keyClicks(editor->edTitle, "Zeta");
-  QTest::keyClick(editor->edTitle, Qt::Key_Tab);
+  Focus(ui->edTitle);
+  ui->edTitle->selectAll();
+  QTest::keyClicks(ui->edTitle, "Zeta");
+  QTest::keyClick(ui->edTitle, Qt::Key_Tab);
   dialogs.answer(DlgNo);
   B().SelectMediumIndex(1);
   ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -124,9 +129,9 @@ TEST_F(MainFormWiringTest, MediaMenuAddsACdAndTicksTheShownMediumsType) {
   addCd->trigger();
   ASSERT_EQ(dialogs.inputs().size(), 1u);
   EXPECT_EQ(dialogs.inputs()[0].initial, "003");
-  EXPECT_EQ(B().tvMedia->currentItem()->text(0), "003");
+  EXPECT_EQ(C().tvMedia->currentItem()->text(0), "003");
   EXPECT_EQ(RecordValue(B().SelectedMedium(), "type"), "cd");
-  EXPECT_EQ(B().sbMedia->currentMessage(), "Celk.: 2 CD/1 DVD");
+  EXPECT_EQ(C().sbMedia->currentMessage(), "Celk.: 2 CD/1 DVD");
 
   MediaOperations& ops = form->Operations();
   B().SelectMediumIndex(1);
@@ -139,32 +144,32 @@ TEST_F(MainFormWiringTest, MediaMenuAddsACdAndTicksTheShownMediumsType) {
 }
 
 TEST_F(MainFormWiringTest, FilmListKeysCopyPasteAndRemoveFilms) {
-  Focus(B().lbxFilms);
-  QTest::keyClick(B().lbxFilms, Qt::Key_C, Qt::ControlModifier);
+  Focus(C().lbxFilms);
+  QTest::keyClick(C().lbxFilms, Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("name=Beta\r\n"));
 
   B().SelectMediumIndex(1);
-  Focus(B().lbxFilms);
-  QTest::keyClick(B().lbxFilms, Qt::Key_V, Qt::ControlModifier);
+  Focus(C().lbxFilms);
+  QTest::keyClick(C().lbxFilms, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(ListTexts(), (QStringList{"Alfa", "Beta"}));
   EXPECT_EQ(CurrentFilmText(), "Beta");
-  EXPECT_EQ(editor->edTitle->text(), "Beta");
+  EXPECT_EQ(ui->edTitle->text(), "Beta");
 
   dialogs.answer(DlgNo);
-  QTest::keyClick(B().lbxFilms, Qt::Key_Delete);
+  QTest::keyClick(C().lbxFilms, Qt::Key_Delete);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "Určitě si přejete film \"Beta\" smazat ze seznamu ?");
   EXPECT_EQ(B().FilmCount(), 2);
 
   // The keys belong to the list: in the title edit Ctrl+V pastes text, not a film.
-  Focus(editor->edTitle);
-  QTest::keyClick(editor->edTitle, Qt::Key_V, Qt::ControlModifier);
+  Focus(ui->edTitle);
+  QTest::keyClick(ui->edTitle, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(B().FilmCount(), 2);
 }
 
 TEST_F(MainFormWiringTest, GuidButtonAsksWithTheTitleAndSaves) {
   dialogs.answerInput(QStringLiteral("{NEW}"));
-  QTest::mouseClick(editor->btnGuid, Qt::LeftButton);
+  QTest::mouseClick(ui->btnGuid, Qt::LeftButton);
   ASSERT_EQ(dialogs.inputs().size(), 1u);
   EXPECT_EQ(dialogs.inputs()[0].prompt, "Guid filmu \"Beta\"");
   EXPECT_EQ(dialogs.inputs()[0].initial, "{B}");
@@ -174,7 +179,7 @@ TEST_F(MainFormWiringTest, GuidButtonAsksWithTheTitleAndSaves) {
 
 TEST_F(MainFormWiringTest, RenamingAMediumTakesEnterFromTheSaveButtonAndOutlivesTheIconTurns) {
   ASSERT_TRUE(editor->SaveIsDefault());
-  B().tvMedia->editItem(B().tvMedia->currentItem());
+  C().tvMedia->editItem(C().tvMedia->currentItem());
   QApplication::processEvents();
   EXPECT_FALSE(editor->SaveIsDefault());
   auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -185,7 +190,7 @@ TEST_F(MainFormWiringTest, RenamingAMediumTakesEnterFromTheSaveButtonAndOutlives
   QTest::keyClick(name, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_TRUE(editor->SaveIsDefault());
-  EXPECT_EQ(B().tvMedia->topLevelItem(0)->text(0), "001 Akce");
+  EXPECT_EQ(C().tvMedia->topLevelItem(0)->text(0), "001 Akce");
   EXPECT_EQ(MediumName(MediaOf(form->CatalogueStore)[0]), "001 Akce");
 }
 

@@ -1,14 +1,15 @@
 // The media operations against the real detail editor: what they put into
 // the editor must survive its save.
 
-#include "BrowserMediaHost.h"
 #include "CatalogueEdit.h"
 #include "CatalogueRecords.h"
 #include "DialogService.h"
 #include "FilmDetailEditor.h"
+#include "FilmDetailHost.h"
 #include "MediaBrowser.h"
 #include "MediaOperations.h"
 #include "MediaOperationsFixture.h"
+#include "RootDir.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,12 +17,14 @@
 
 namespace {
 
-class MediaOperationsEditorTest : public ::testing::Test {
+// The test is the window around both parts: the editor's host and the operations'.
+class MediaOperationsEditorTest : public ::testing::Test, public MediaOperationsHost, public FilmDetailHost {
  protected:
   void SetUp() override {
     MediaTestApp();
     ASSERT_TRUE(dir.isValid());
     root = dir.path().toStdString() + "/";
+    SetRootDir(root);
     ASSERT_TRUE(store.ParseBuffer(
         "<root><main/><Medias><Medium type=\"dvd\" num=\"1\" name=\"001\">"
         "<Movie guid=\"{A}\" name=\"Alfa\" genre=\"Drama\"/></Medium>"
@@ -29,28 +32,28 @@ class MediaOperationsEditorTest : public ::testing::Test {
         "<Combos><Combo name=\"lang\" data=\"CZ\"/><Combo name=\"rezie\" data=\"\"/>"
         "<Combo name=\"genre\" data=\"Drama\"/><Combo name=\"actors\" data=\"\"/></Combos></root>"));
     window = std::make_unique<QWidget>();
-    editor = new TFilmDetailEditor(store, root, window.get());
-    editor->SaveDatabase = [this] {
-      editor->SaveLookupLists(store);
-      ++databaseSaves;
-    };
+    editor = new TFilmDetailEditor(store, *this, window.get());
     editor->LoadLookupLists(store);
-    browser = new MediaBrowser(store, *editor, window.get());
+    browser = new MediaBrowser(store, *editor, *this, window.get());
     browser->LoadMediaTree();
-    BrowserMediaHostParts parts;
-    parts.window = window.get();
-    parts.store = &store;
-    parts.browser = browser;
-    parts.detail = editor;
-    parts.rootDir = root;
-    parts.programName = QStringLiteral("Cinedex");
-    parts.tempMediumCaption = [] { return QStringLiteral("Dočasné"); };
-    parts.askSaveChanges = [this] { return editor->AskSaveChanges(); };
-    parts.saveDatabase = [this] { return editor->SaveDatabase(), true; };
-    host = std::make_unique<BrowserMediaHost>(parts);
-    ops = std::make_unique<MediaOperations>(*host);
+    ops = new MediaOperations(*this, *browser, *editor);
   }
   void TearDown() override { EXPECT_EQ(dialogs.unexpected(), 0); }
+
+  QWidget* Window() override { return window.get(); }
+  TDtStorage& Store() override { return store; }
+  QString ProgramName() override { return QStringLiteral("Cinedex"); }
+  QString TempMediumCaption() override { return QStringLiteral("Dočasné"); }
+  bool AskSaveChanges() override { return editor->AskSaveChanges(); }
+  bool SaveDatabase() override {
+    editor->SaveLookupLists(store);
+    ++databaseSaves;
+    return true;
+  }
+  void ShowFilmTitle(const QString& title) override { browser->SetSelectedFilmText(title); }
+  void FilmSaved() override { browser->ResortFilms(); }
+  void EditGuid() override { ops->btnGuidClick(); }
+  void SearchTitle(int, const QString&) override {}
 
   QTemporaryDir dir;
   std::string root;
@@ -59,15 +62,14 @@ class MediaOperationsEditorTest : public ::testing::Test {
   std::unique_ptr<QWidget> window;
   TFilmDetailEditor* editor = nullptr;
   MediaBrowser* browser = nullptr;
-  std::unique_ptr<BrowserMediaHost> host;
-  std::unique_ptr<MediaOperations> ops;
+  MediaOperations* ops = nullptr;  // a child of the window
   int databaseSaves = 0;
 };
 
 TEST_F(MediaOperationsEditorTest, PastedFilmKeepsItsValuesThroughTheEditorsSave) {
   QGuiApplication::clipboard()->setText(
       QStringLiteral("name=Nový\r\ngenre=Akční,Sci-Fi\r\nyear=2001\r\nnum=2\r\nguid={A}\r\n"));
-  host->SelectMediumIndex(0);
+  browser->SelectMediumIndex(0);
   ops->Vloit1Click();
   std::vector<TDtNode*> films = FilmsOf(MediaOf(store)[0]);
   ASSERT_EQ(films.size(), 2u);
@@ -85,7 +87,7 @@ TEST_F(MediaOperationsEditorTest, PastedFilmKeepsItsValuesThroughTheEditorsSave)
 }
 
 TEST_F(MediaOperationsEditorTest, NewGuidSurvivesTheEditorsSave) {
-  host->SelectMediumIndex(0);
+  browser->SelectMediumIndex(0);
   dialogs.answerInput(QStringLiteral("{NEW}"));
   ops->btnGuidClick();
   EXPECT_EQ(RecordValue(FilmsOf(MediaOf(store)[0])[0], "guid"), "{NEW}");
@@ -93,7 +95,7 @@ TEST_F(MediaOperationsEditorTest, NewGuidSurvivesTheEditorsSave) {
 }
 
 TEST_F(MediaOperationsEditorTest, NamedNewFilmIsStoredByTheNextSave) {
-  host->SelectMediumIndex(1);
+  browser->SelectMediumIndex(1);
   WhenModal([](QDialog* d) {
     d->findChild<QLineEdit*>(QStringLiteral("edMovieName"))->setText(QStringLiteral("Třetí"));
     d->accept();

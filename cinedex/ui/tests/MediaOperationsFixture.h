@@ -2,13 +2,15 @@
 // A media browser over a small catalogue with the media operations wired to
 // it through BrowserMediaHost; every dialog is scripted.
 
-#include "BrowserMediaHost.h"
+#include "BrowserControls.h"
 #include "CatalogueRecords.h"
 #include "DialogService.h"
 #include "FilmTitlePanel.h"
 #include "MediaBrowser.h"
 #include "MediaOperations.h"
+#include "MediaOperationsHost.h"
 #include "QtText.h"
+#include "RootDir.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,15 +60,16 @@ inline void WhenModal(std::function<void(QDialog*)> act) {
 // "Dočasné" in Windows-1250.
 inline const std::string kTempBytes = "Do\xE8\x61sn\xE9";
 
-class MediaOperationsTest : public ::testing::Test {
+// The test is the operations' host: it counts save questions and database saves.
+class MediaOperationsTest : public ::testing::Test, public MediaOperationsHost {
  protected:
   void SetUp() override {
-    ops.reset();
-    host.reset();
+    ops = nullptr;
     window.reset();
     MediaTestApp();
     ASSERT_TRUE(dir.isValid());
     root = dir.path().toStdString() + "/";
+    SetRootDir(root);
     std::filesystem::create_directory(root + "JPGs");
     ASSERT_TRUE(store.ParseBuffer(
         "<root><main/><Medias>"
@@ -78,27 +81,24 @@ class MediaOperationsTest : public ::testing::Test {
         "<Combo name=\"genre\" data=\"Drama\"/><Combo name=\"actors\" data=\"\"/></Combos></root>"));
     window = std::make_unique<QWidget>();
     detail = new RecordingDetail(window.get());
-    browser = new MediaBrowser(store, *detail, window.get());
+    browser = new MediaBrowser(store, *detail, browserQuestion, window.get());
     browser->LoadMediaTree();
-    BrowserMediaHostParts parts;
-    parts.window = window.get();
-    parts.store = &store;
-    parts.browser = browser;
-    parts.detail = detail;
-    parts.rootDir = root;
-    parts.programName = QStringLiteral("Cinedex");
-    parts.tempMediumCaption = [] { return FromCp1250(kTempBytes); };
-    parts.askSaveChanges = [this] { return ++saveQuestions, false; };
-    parts.saveDatabase = [this] { return ++databaseSaves, true; };
-    host = std::make_unique<BrowserMediaHost>(parts);
-    ops = std::make_unique<MediaOperations>(*host);
+    ops = new MediaOperations(*this, *browser, *detail);
   }
   void TearDown() override {
     EXPECT_EQ(dialogs.unexpected(), 0);
     EXPECT_TRUE(dialogs.allAnswersUsed());
   }
 
-  QStringList TreeTexts() const { return host->MediumTexts(); }
+  QWidget* Window() override { return window.get(); }
+  TDtStorage& Store() override { return store; }
+  QString ProgramName() override { return QStringLiteral("Cinedex"); }
+  QString TempMediumCaption() override { return FromCp1250(kTempBytes); }
+  bool AskSaveChanges() override { return ++saveQuestions, false; }
+  bool SaveDatabase() override { return ++databaseSaves, true; }
+
+  QStringList TreeTexts() const { return browser->MediumTexts(); }
+  BrowserControls C() const { return BrowserControls(window.get()); }
   TDtNode* Medium(const std::string& name) {
     for (TDtNode* m : MediaOf(store))
       if (MediumName(m) == name) return m;
@@ -111,8 +111,8 @@ class MediaOperationsTest : public ::testing::Test {
     return nullptr;
   }
   void Select(const std::string& medium, int film = -1) {
-    host->SelectMedium(Medium(medium));
-    if (film >= 0) host->SelectFilmIndex(film);
+    browser->ShowMedium(Medium(medium));
+    if (film >= 0) browser->ShowFilmIndex(film);
   }
   std::string Picture(const std::string& guid) {
     const std::string path = root + "JPGs/" + guid + ".jpg";
@@ -124,10 +124,14 @@ class MediaOperationsTest : public ::testing::Test {
   std::string root;
   TDtStorage store;
   ScriptedDialogs dialogs;
+  // The browser's own question before a medium change is not the operations'
+  // and is not counted.
+  struct : SaveQuestion {
+    bool AskSaveChanges() override { return false; }
+  } browserQuestion;
   std::unique_ptr<QWidget> window;
   RecordingDetail* detail = nullptr;
   MediaBrowser* browser = nullptr;
-  std::unique_ptr<BrowserMediaHost> host;
-  std::unique_ptr<MediaOperations> ops;
+  MediaOperations* ops = nullptr;  // a child of the window
   int saveQuestions = 0, databaseSaves = 0;
 };

@@ -29,9 +29,9 @@ TEST_F(MediaOperationsTest, NewCdTakesTheProposedOrEnteredNumberAndUsedNumbersAr
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(RecordValue(added, "type"), "cd");
   EXPECT_EQ(RecordValue(added, "num"), "1");
-  EXPECT_EQ(host->SelectedMedium(), added);
+  EXPECT_EQ(browser->SelectedMedium(), added);
   EXPECT_EQ(TreeTexts(), (QStringList{"001", "002 Komedie", "004", FromCp1250(kTempBytes)}));
-  EXPECT_EQ(browser->tvMedia->currentItem()->data(0, ImageRole).toInt(), MediumImageIndex("cd"));
+  EXPECT_EQ(C().tvMedia->currentItem()->data(0, ImageRole).toInt(), MediumImageIndex("cd"));
   EXPECT_EQ(saveQuestions, 2);  // the temporary medium and the CD
 }
 
@@ -74,7 +74,7 @@ TEST_F(MediaOperationsTest, TemporaryMediumIsMadeOnceAndSelectedTheSecondTime) {
   EXPECT_TRUE(dialogs.inputs().empty());
   Select("001");
   ops->Doasnmedium1->trigger();
-  EXPECT_EQ(host->SelectedMedium(), temp);
+  EXPECT_EQ(browser->SelectedMedium(), temp);
   EXPECT_EQ(MediaOf(store).size(), 3u);
   EXPECT_EQ(saveQuestions, 1);
 }
@@ -85,10 +85,10 @@ TEST_F(MediaOperationsTest, TypeChangeRetypesTheSelectedMediumAndSavesAlways) {
   EXPECT_EQ(RecordValue(Medium("001"), "type"), "cds");
   EXPECT_TRUE(ops->VceCD2->isChecked());
   EXPECT_FALSE(ops->JednoCD2->isChecked());
-  EXPECT_EQ(browser->tvMedia->currentItem()->data(0, ImageRole).toInt(), MediumImageIndex("cds"));
+  EXPECT_EQ(C().tvMedia->currentItem()->data(0, ImageRole).toInt(), MediumImageIndex("cds"));
   EXPECT_EQ(databaseSaves, 1);
   ops->JednoDVD1->trigger();
-  EXPECT_EQ(browser->sbMedia->currentMessage(), QStringLiteral("Celk.: 0 CD/2 DVD"));
+  EXPECT_EQ(C().sbMedia->currentMessage(), QStringLiteral("Celk.: 0 CD/2 DVD"));
   EXPECT_EQ(databaseSaves, 2);
 
   ops->Doasnmedium1->trigger();
@@ -117,8 +117,8 @@ TEST_F(MediaOperationsTest, RemovingAMediumAsksAndDeletesItsUnsharedPictures) {
   EXPECT_TRUE(std::filesystem::exists(c));
   EXPECT_EQ(Medium("001"), nullptr);
   EXPECT_EQ(TreeTexts(), QStringList{"002 Komedie"});
-  EXPECT_EQ(host->SelectedMedium(), Medium("002 Komedie"));
-  EXPECT_EQ(host->FilmCount(), 1);
+  EXPECT_EQ(browser->SelectedMedium(), Medium("002 Komedie"));
+  EXPECT_EQ(browser->FilmCount(), 1);
 }
 
 TEST_F(MediaOperationsTest, RemovingAFilmAsksAboutItAndItsPicture) {
@@ -140,7 +140,7 @@ TEST_F(MediaOperationsTest, RemovingAFilmAsksAboutItAndItsPicture) {
       EXPECT_TRUE(dialogs.messages()[1].text.startsWith(QStringLiteral("Přejete si smazat i obrázek?\n\n")));
     }
     if (c.filmGone) {
-      EXPECT_EQ(host->SelectedFilm(), Film("Beta"));  // the next film takes the place
+      EXPECT_EQ(browser->SelectedFilm(), Film("Beta"));  // the next film takes the place
     }
     dialogs.clearLog();
   }
@@ -152,7 +152,7 @@ TEST_F(MediaOperationsTest, RemovingAFilmWithoutPictureAsksOnce) {
   ops->acRemoveFilm->trigger();
   EXPECT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(Film("Beta"), nullptr);
-  EXPECT_EQ(host->SelectedFilm(), Film("Alfa"));  // no item at the old index: the first stays
+  EXPECT_EQ(browser->SelectedFilm(), Film("Alfa"));  // no item at the old index: the first stays
 }
 
 TEST_F(MediaOperationsTest, NewFilmDialogNamesTheFilmOrRemovesItOnCancel) {
@@ -165,7 +165,7 @@ TEST_F(MediaOperationsTest, NewFilmDialogNamesTheFilmOrRemovesItOnCancel) {
   TDtNode* named = Film(" Nov\xFD film");
   ASSERT_NE(named, nullptr);
   EXPECT_EQ(RecordValue(named, "guid").size(), 38u);
-  EXPECT_EQ(host->SelectedFilmText(), QStringLiteral(" Nový film"));
+  EXPECT_EQ(browser->SelectedFilmText(), QStringLiteral(" Nový film"));
   EXPECT_EQ(detail->shown, named);
 
   WhenModal([](QDialog* d) { d->accept(); });
