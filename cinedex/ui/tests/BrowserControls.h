@@ -1,21 +1,16 @@
 #pragma once
-// The media browser's controls as a test reaches them: by their object names,
-// which are the described control names.
+// The media browser's controls, found by name.
 
+#include "FindControl.h"
 #include "IncSearch.h"
 
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
-#include <type_traits>
 
 struct BrowserControls {
   explicit BrowserControls(const QObject* root) {
-    auto find = [root](auto*& control, const char* name) {
-      control = root->findChild<std::remove_reference_t<decltype(control)>>(QLatin1String(name));
-      EXPECT_NE(control, nullptr) << name;
-    };
+    auto find = [root](auto*& control, const char* name) { FindControl(root, control, name); };
     find(tvMedia, "tvMedia");
     find(lbxFilms, "lbxFilms");
     find(sbMedia, "sbMedia");

@@ -1,8 +1,8 @@
 #pragma once
-// The film editor's controls as a test reaches them: by their object names,
-// which are the described control names.
+// The film editor's controls, found by name.
 
 #include "CheckedComboBox.h"
+#include "FindControl.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,15 +15,10 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
-#include <gtest/gtest.h>
-#include <type_traits>
 
 struct EditorControls {
   explicit EditorControls(const QWidget* editor) {
-    auto find = [editor](auto*& control, const char* name) {
-      control = editor->findChild<std::remove_reference_t<decltype(control)>>(QLatin1String(name));
-      EXPECT_NE(control, nullptr) << name;
-    };
+    auto find = [editor](auto*& control, const char* name) { FindControl(editor, control, name); };
     find(gbTitles, "gbTitles");
     find(gbAttributes, "gbAttributes");
     find(gbFilmCover, "gbFilmCover");
