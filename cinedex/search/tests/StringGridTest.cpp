@@ -8,10 +8,14 @@
 
 namespace {
 
-class StringGridTest : public ::testing::Test {
+// The application must exist before the fixture's grid is constructed.
+struct SearchAppFirst {
+  SearchAppFirst() { EnsureSearchTestApp(); }
+};
+
+class StringGridTest : public ::testing::Test, SearchAppFirst {
  protected:
   void SetUp() override {
-    EnsureSearchTestApp();
     grid.resize(400, 300);
     grid.SetColCount(3);
     grid.SetColTitles({"Name", "Year|dtInteger", "Note"});
