@@ -72,5 +72,6 @@ TFetchAddress MakeFetchAddress(std::string_view url) {
     if (set == CURLUE_OK) set = curl_url_set(curlUrl, unsent, nullptr, 0);
   }
   if (set != CURLUE_OK) return Refused(WEB_ERROR_INTERNAL, curl_url_strerror(set));
+  address.Host = host;
   return address;
 }

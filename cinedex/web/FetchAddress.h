@@ -15,6 +15,7 @@ using TCurlUrl = std::unique_ptr<CURLU, TCurlUrlDeleter>;
 
 struct TFetchAddress {
   TCurlUrl Url;       // null when the address cannot be fetched
+  std::string Host;
   bool Secure = false;
   int Error = 0;      // a TWebError when Url is null
   std::string ErrorText;

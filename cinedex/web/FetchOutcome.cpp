@@ -8,7 +8,7 @@ namespace {
 constexpr long kCertNotYetValid = 9;
 constexpr long kCertExpired = 10;
 
-int CodeOfCurl(int curlCode, long sslVerifyResult) {
+int CodeOfCurl(int curlCode, long sslVerifyResult, const std::string& detail) {
   switch (static_cast<CURLcode>(curlCode)) {
     case CURLE_OUT_OF_MEMORY:
       return WEB_ERROR_OUT_OF_MEMORY;
@@ -28,6 +28,8 @@ int CodeOfCurl(int curlCode, long sslVerifyResult) {
     case CURLE_SEND_ERROR:
       return WEB_ERROR_CONNECTION_ABORTED;
     case CURLE_RECV_ERROR:
+      // libcurl reports a broken chunked body as a receive error too; only its text tells.
+      if (detail.find("chunked-encoding") != std::string::npos) return WEB_ERROR_INVALID_SERVER_RESPONSE;
       return WEB_ERROR_CONNECTION_RESET;
     case CURLE_PEER_FAILED_VERIFICATION:
       if (sslVerifyResult == kCertNotYetValid || sslVerifyResult == kCertExpired) return WEB_ERROR_CERT_DATE_INVALID;
@@ -81,7 +83,7 @@ std::string WebErrorText(int code) {
 }
 
 TFetchFailure DescribeCurlFailure(int curlCode, long sslVerifyResult, const std::string& detail) {
-  const int code = CodeOfCurl(curlCode, sslVerifyResult);
+  const int code = CodeOfCurl(curlCode, sslVerifyResult, detail);
   std::string text = WebErrorText(code);
   if (!detail.empty()) text += " (" + detail + ")";
   return {code, text};

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "FetchAddress.h"
+#include "FetchCookies.h"
 #include "FileReplace.h"
 #include "TextFields.h"
 #include "UrlParts.h"
@@ -50,9 +51,11 @@ struct TTransfer {
   std::FILE* tempFile = nullptr;
 
   std::string headers;  // of the latest response
-  long status = 0;      // of the latest response
+  long status = 0;      // of the latest response, once its headers all arrived
   bool headersComplete = false;
   long completeResponses = 0;  // final (non-1xx) responses whose headers all arrived
+  std::string contentLength;   // of the latest response, leading zeros dropped
+  std::string invalidResponse; // why the latest response is no valid HTTP
 
   bool bodyStarted = false;
   bool cancelled = false;
@@ -81,14 +84,8 @@ struct TTransfer {
       bodyError = "There is neither a stream nor a file name to store the body in.";
       return false;
     }
-    tempName = InsertBeforeExtension(fileName, "~tmp");
-    tempFile = std::fopen(tempName.c_str(), "wb");
-    if (!tempFile) {
-      bodyError = "Cannot create \"" + tempName + "\": " + std::strerror(errno);
-      tempName.clear();
-      return false;
-    }
-    return true;
+    tempFile = CreateTemporaryBeside(fileName, tempName, bodyError);
+    return tempFile != nullptr;
   }
 
   bool Store(const char* data, size_t length) {
@@ -112,28 +109,48 @@ struct TTransfer {
   }
 };
 
+bool IsStatusLine(std::string_view line) { return line.size() >= 5 && EqualsIgnoreCase(line.substr(0, 5), "HTTP/"); }
+
+// The body's length must be unambiguous: one number, or the same one repeated.
+bool CheckContentLength(TTransfer& t, std::string_view line) {
+  constexpr std::string_view kName = "Content-Length:";
+  if (line.size() < kName.size() || !EqualsIgnoreCase(line.substr(0, kName.size()), kName)) return true;
+  std::string_view value = line.substr(kName.size());
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) {
+    t.invalidResponse = "the Content-Length \"" + std::string(value) + "\" is not a number";
+    return false;
+  }
+  std::string number(value.substr(std::min(value.find_first_not_of('0'), value.size() - 1)));
+  if (!t.contentLength.empty() && t.contentLength != number) {
+    t.invalidResponse = "two different Content-Length headers, " + t.contentLength + " and " + number;
+    return false;
+  }
+  t.contentLength = std::move(number);
+  return true;
+}
+
 size_t TakeHeaderLine(TTransfer& t, const char* data, size_t length) {
   std::string_view line(data, length);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  if (line.substr(0, 5) == "HTTP/") {
+  if (IsStatusLine(line)) {
     t.headers.clear();
     t.headersComplete = false;
     t.status = 0;
-    const size_t space = line.find(' ');
-    if (space != std::string_view::npos) {
-      for (size_t i = space + 1; i < line.size() && line[i] >= '0' && line[i] <= '9' && t.status < 1000; ++i) {
-        t.status = t.status * 10 + (line[i] - '0');
-      }
-    }
+    t.contentLength.clear();
   } else if (t.headersComplete) {
     return length;  // trailers of a chunked body are not part of the response's headers
   }
+  if (!CheckContentLength(t, line)) return 0;
   if (t.headers.size() < kHeaderLimit) {
     t.headers.append(line).append("\r\n");
     if (t.headers.size() > kHeaderLimit) t.headers.resize(kHeaderLimit);
   }
   if (line.empty()) {
     t.headersComplete = true;
+    // libcurl's own reading of the status line, which is what it acted on.
+    curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &t.status);
     if (t.status >= 200) ++t.completeResponses;
   }
   return length;
@@ -199,7 +216,7 @@ TOutcome PlaceFile(TTransfer& t) {
 // declared last so it is cleaned up first.
 struct TRequest {
   char errorBuffer[CURL_ERROR_SIZE] = "";
-  TCurlUrl address;
+  TFetchAddress address;
   std::string cookieText;
   TCurlHeaders headers;
   TCurlHandle curl;
@@ -213,13 +230,13 @@ bool AddHeaderLine(TRequest& r, const char* line) {
   return true;
 }
 
-CURLcode Configure(TRequest& r, TTransfer& t, bool secure, const TFetchRequest& o) {
+CURLcode Configure(TRequest& r, TTransfer& t, const TFetchRequest& o) {
   CURL* c = r.curl.get();
   CURLcode set = CURLE_OK;
   const auto option = [&](CURLoption what, auto value) {
     if (set == CURLE_OK) set = curl_easy_setopt(c, what, value);
   };
-  option(CURLOPT_CURLU, r.address.get());
+  option(CURLOPT_CURLU, r.address.Url.get());
   option(CURLOPT_ERRORBUFFER, r.errorBuffer);
   option(CURLOPT_NOSIGNAL, 1L);
   option(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -231,10 +248,14 @@ CURLcode Configure(TRequest& r, TTransfer& t, bool secure, const TFetchRequest& 
   if (o.AllowRedirect) {
     option(CURLOPT_MAXREDIRS, kMaxRedirects);
     option(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    option(CURLOPT_COOKIEFILE, "");  // cookies set along a redirect chain go with it, and no further
+    // Cookies set along a redirect chain go with it, and no further; the
+    // caller's own go to the address's host alone.
+    option(CURLOPT_COOKIEFILE, "");
+    for (const std::string& line : HostOnlyCookieLines(o.Cookies, r.address.Host)) option(CURLOPT_COOKIELIST, line.c_str());
+  } else {
+    r.cookieText = JoinCookies(o.Cookies);
+    if (!r.cookieText.empty()) option(CURLOPT_COOKIE, r.cookieText.c_str());
   }
-  for (const std::string& cookie : o.Cookies) r.cookieText += (r.cookieText.empty() ? "" : ";") + cookie;
-  if (!r.cookieText.empty()) option(CURLOPT_COOKIE, r.cookieText.c_str());
   if (!o.Credentials.UserName.empty() && !o.Credentials.Password.empty()) {
     option(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
     option(CURLOPT_USERNAME, o.Credentials.UserName.c_str());
@@ -242,7 +263,7 @@ CURLcode Configure(TRequest& r, TTransfer& t, bool secure, const TFetchRequest& 
   }
   option(CURLOPT_SSL_VERIFYPEER, 1L);
   option(CURLOPT_SSL_VERIFYHOST, 2L);
-  if (secure && o.ClientCertificate) {
+  if (r.address.Secure && o.ClientCertificate) {
     const TClientCertificate& cert = *o.ClientCertificate;
     option(CURLOPT_SSLCERT, cert.CertificateFile.c_str());
     if (!cert.KeyFile.empty()) option(CURLOPT_SSLKEY, cert.KeyFile.c_str());
@@ -268,15 +289,53 @@ TFetchFailure CurlFailure(TRequest& r, CURLcode result) {
   return DescribeCurlFailure(result, verifyResult, r.errorBuffer);
 }
 
+bool LeavesHttp(std::string_view location) {
+  const size_t colon = location.find(':');
+  if (colon == std::string_view::npos || colon == 0 || location.find_first_of("/?#") < colon) return false;
+  const std::string_view scheme = location.substr(0, colon);
+  return !EqualsIgnoreCase(scheme, "http") && !EqualsIgnoreCase(scheme, "https");
+}
+
+// Why the latest response, a redirect, was not followed; empty when it was
+// none or when following it failed for another reason.
+std::string RefusedRedirect(const TTransfer& t, CURLcode result) {
+  if (!t.headersComplete || t.status < 300 || t.status > 399) return {};
+  if (result == CURLE_TOO_MANY_REDIRECTS) return "more than " + std::to_string(kMaxRedirects) + " redirections";
+  const std::string location = GetHeaderValue(t.headers, "Location");
+  if (result == CURLE_UNSUPPORTED_PROTOCOL && LeavesHttp(location)) return "it leads to \"" + location + "\"";
+  if (result == CURLE_URL_MALFORMAT) return "it leads to \"" + location + "\", which is no valid address";
+  return {};
+}
+
+// Why the last request got no complete answer.
+TFetchFailure MissingAnswer(TRequest& r, const TTransfer& t, CURLcode result) {
+  const auto invalid = [](const std::string& why) {
+    return TFetchFailure{WEB_ERROR_INVALID_SERVER_RESPONSE, WebErrorText(WEB_ERROR_INVALID_SERVER_RESPONSE) + " (" + why + ")"};
+  };
+  if (!t.invalidResponse.empty()) return invalid(t.invalidResponse);
+  TFetchFailure failure = CurlFailure(r, result);
+  long requestSize = 0;
+  curl_easy_getinfo(r.curl.get(), CURLINFO_REQUEST_SIZE, &requestSize);
+  // libcurl reports a response head beyond its limit as running out of memory.
+  if (failure.Code == WEB_ERROR_OUT_OF_MEMORY && requestSize > 0) return invalid("its head is too large");
+  return failure;
+}
+
 // Turns what the transfer left behind into the outcome, and puts a file
 // target in place.
 TOutcome Conclude(TRequest& r, TTransfer& t, CURLcode result) {
+  if (const std::string refused = RefusedRedirect(t, result); !refused.empty()) {
+    if (t.progress) {
+      t.progress->StatusCode = static_cast<int>(t.status);
+      t.progress->Headers = t.headers;
+    }
+    return Failure(-WEB_ERROR_REDIRECT_FAILED, WebErrorText(WEB_ERROR_REDIRECT_FAILED) + " (" + refused + ")");
+  }
   long redirects = 0;
   curl_easy_getinfo(r.curl.get(), CURLINFO_REDIRECT_COUNT, &redirects);
   if (t.completeResponses <= redirects) {
-    // The last request got no complete answer.
     if (t.cancelled) return Cancelled();
-    const TFetchFailure failure = CurlFailure(r, result);
+    const TFetchFailure failure = MissingAnswer(r, t, result);
     if (failure.Code == WEB_ERROR_INVALID_SERVER_RESPONSE) return Failure(-failure.Code, failure.Text + "\r\n" + t.headers);
     return Failure(-failure.Code, failure.Text);
   }
@@ -301,11 +360,10 @@ TOutcome Conclude(TRequest& r, TTransfer& t, CURLcode result) {
 TOutcome RunTransfer(const TFetchRequest& request, TTransfer& t) {
   TUrlParts parts;
   if (!ParseUrl(request.Url, parts)) return Failure(0, "The address \"" + request.Url + "\" names no host.");
-  TFetchAddress address = MakeFetchAddress(request.Url);
-  if (!address.Url) return Failure(-address.Error, address.ErrorText);
   InitCurlOnce();
   TRequest r;
-  r.address = std::move(address.Url);
+  r.address = MakeFetchAddress(request.Url);
+  if (!r.address.Url) return Failure(-r.address.Error, r.address.ErrorText);
   r.curl.reset(curl_easy_init());
   if (!r.curl) return Failure(0, "The HTTP client cannot open a session.");
   t.curl = r.curl.get();
@@ -317,7 +375,7 @@ TOutcome RunTransfer(const TFetchRequest& request, TTransfer& t) {
   }
   if (!built) return Failure(-4, WebErrorText(WEB_ERROR_OUT_OF_MEMORY));
 
-  if (const CURLcode set = Configure(r, t, address.Secure, request); set != CURLE_OK) {
+  if (const CURLcode set = Configure(r, t, request); set != CURLE_OK) {
     return Failure(-4, WebErrorText(WEB_ERROR_INTERNAL) + " (" + curl_easy_strerror(set) + ")");
   }
   const CURLcode result = curl_easy_perform(r.curl.get());

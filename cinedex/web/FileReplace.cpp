@@ -19,11 +19,6 @@ void ReportFailure(const std::string& message) {
 
 std::string SystemText(int error) { return std::strerror(error); }
 
-bool Exists(const std::string& name) {
-  struct stat st {};
-  return ::lstat(name.c_str(), &st) == 0;
-}
-
 // Copies every byte of an open source into a fresh target; false on any
 // short read or write.
 bool CopyAll(int in, int out) {
@@ -98,11 +93,24 @@ std::string InsertBeforeExtension(std::string_view name, std::string_view insert
   return out;
 }
 
-std::string FreeBackupName(std::string_view target) {
-  for (unsigned counter = 0;; ++counter) {
-    std::string name = InsertBeforeExtension(target, "~bak" + std::to_string(counter));
-    if (!Exists(name)) return name;
+std::FILE* CreateTemporaryBeside(const std::string& target, std::string& name, std::string& error) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    name = InsertBeforeExtension(target, attempt == 0 ? std::string("~tmp") : "~tmp" + std::to_string(attempt));
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      if (std::FILE* file = ::fdopen(fd, "wb")) return file;
+      error = "Cannot open \"" + name + "\": " + SystemText(errno);
+      ::close(fd);
+      ::unlink(name.c_str());
+      name.clear();
+      return nullptr;
+    }
+    if (errno != EEXIST) break;
   }
+  error = "Cannot create \"" + name + "\": " + SystemText(errno);
+  name.clear();
+  return nullptr;
 }
 
 bool SpecRenameFile(const std::string& source, const std::string& target) {
@@ -116,27 +124,17 @@ bool SpecRenameFile(const std::string& source, const std::string& target) {
 }
 
 std::string ReplaceWithCompleteFile(const std::string& temp, const std::string& target) {
-  std::string backup;
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) {
-      ::unlink(temp.c_str());
-      return "Cannot replace \"" + target + "\": it is a folder.";
-    }
-    backup = FreeBackupName(target);
-    if (::rename(target.c_str(), backup.c_str()) != 0) {
-      const std::string reason = "Cannot move \"" + target + "\" aside: " + SystemText(errno);
-      ::unlink(temp.c_str());
-      return reason;
-    }
+  if (::stat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    ::unlink(temp.c_str());
+    return "Cannot replace \"" + target + "\": it is a folder.";
   }
+  // rename() replaces the old file in one step, so it is never missing or half written.
   if (!SpecRenameFile(temp, target)) {
     const std::string reason = "Cannot put \"" + temp + "\" in place of \"" + target + "\": " + SystemText(errno);
-    if (!backup.empty()) ::rename(backup.c_str(), target.c_str());
     ::unlink(temp.c_str());
     return reason;
   }
-  if (!backup.empty()) ::unlink(backup.c_str());
   return {};
 }
 

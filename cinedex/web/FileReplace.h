@@ -15,8 +15,12 @@ void SetWebErrorLog(TWebErrorLog log);
 // ("cover.jpg", "~tmp") gives "cover~tmp.jpg"; a name without one gets `insert` appended.
 std::string InsertBeforeExtension(std::string_view name, std::string_view insert);
 
-// cover~bak0.jpg, cover~bak1.jpg, ...: the first such name that does not exist.
-std::string FreeBackupName(std::string_view target);
+// A new, empty file beside target for its download: cover~tmp.jpg, or when
+// that name is taken cover~tmp1.jpg, cover~tmp2.jpg ... Created exclusively,
+// never through a link, so nothing planted at the name is written or
+// replaced, and two downloads into one target never share a file. Sets name;
+// null with the reason in error when none could be created.
+std::FILE* CreateTemporaryBeside(const std::string& target, std::string& name, std::string& error);
 
 // Moves source to target, replacing a file of that name. Within one file
 // system the move is an atomic rename; across file systems the bytes are
@@ -25,9 +29,9 @@ std::string FreeBackupName(std::string_view target);
 // no partial target remains.
 bool SpecRenameFile(const std::string& source, const std::string& target);
 
-// Puts the complete file temp in place of target. An existing target is kept
-// under FreeBackupName(target) until the move succeeded and is put back when
-// it failed; temp is deleted on failure. Empty on success, else the reason.
+// Puts the complete file temp in place of target in one step: the old file
+// stays until the new one replaces it whole, and stays when the move fails.
+// temp is deleted on failure. Empty on success, else the reason.
 std::string ReplaceWithCompleteFile(const std::string& temp, const std::string& target);
 
 // Flushes and closes a file written through stdio, syncing it to disk; false

@@ -40,6 +40,9 @@ TEST(DescribeCurlFailure, MapsEachLibcurlErrorToItsMeaning) {
     EXPECT_EQ(failure.Text, WebErrorText(c.expected) + " (detail)");
   }
   EXPECT_EQ(DescribeCurlFailure(CURLE_COULDNT_CONNECT, 0, "").Text, WebErrorText(WEB_ERROR_CANNOT_CONNECT));
+  // A broken chunk is the server's fault, not a reset connection.
+  EXPECT_EQ(DescribeCurlFailure(CURLE_RECV_ERROR, 0, "Illegal or missing hexadecimal sequence in chunked-encoding").Code,
+            WEB_ERROR_INVALID_SERVER_RESPONSE);
 }
 
 }  // namespace

@@ -97,7 +97,30 @@ void InstallCannedAnswers(TestHttpServer& server) {
   server.On("/missing", Reply("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot here!"));
   server.On("/cut", Reply("HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n" + std::string(3000, 'c')));
   server.On("/garbage", Reply("NONSENSE\r\n\r\n"));
+  // Status lines: what HTTP clients accept, and one that is no status line at all.
+  server.On("/lowercase", Reply("http/1.1 200 OK\r\nContent-Length: " + length + "\r\n\r\n" + kPage));
+  server.On("/twospaces", Reply("HTTP/1.1  200 OK\r\nContent-Length: " + length + "\r\n\r\n" + kPage));
+  server.On("/badstatus", Reply("HTTP/1.1 2x0 OK\r\nContent-Length: " + length + "\r\n\r\n" + kPage));
+  // Redirects that cannot be followed.
+  server.On("/loop", Reply("HTTP/1.1 302 Found\r\nLocation: /loop\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"));
+  server.On("/tofile", Reply("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"));
+  server.On("/toftp", Reply("HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/x\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"));
+  // Broken heads and bodies.
+  server.On("/hugeheader", Reply("HTTP/1.1 200 OK\r\nX-Big: " + std::string(1 << 20, 'h') +
+                                 "\r\nContent-Length: " + length + "\r\n\r\n" + kPage));
+  server.On("/twolengths", Reply("HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\nContent-Length: " +
+                                 std::to_string(kPage.size() + 10) + "\r\n\r\n" + kPage));
+  server.On("/samelength", Reply("HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\nContent-Length: " + length +
+                                 "\r\n\r\n" + kPage));
+  server.On("/badlength", Reply("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\n" + kPage));
+  server.On("/badchunk", Reply("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\nxx\r\n0\r\n\r\n"));
+  server.On("/stall", [](TestHttpServer& s, int socket, const std::string&) {
+    if (TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n" + std::string(3000, 's'))) {
+      s.WaitForHangUp(socket);
+    }
+  });
   server.On("/silent", [](TestHttpServer& s, int socket, const std::string&) { s.WaitForHangUp(socket); });
   server.On("/slow", Generated(1 << 20, std::chrono::milliseconds(10)));
+  server.On("/blocks", Generated(kBlocksSize, std::chrono::milliseconds(0)));
   server.On("/huge", Generated(std::int64_t(48) << 20, std::chrono::milliseconds(0)));
 }

@@ -29,5 +29,8 @@ inline const std::string kPage = "<html>Dobr\xFD den</html>\r\n";
 // Byte i of the long generated bodies.
 inline char PatternByte(std::int64_t i) { return static_cast<char>((i * 7 + i / 4093) % 251); }
 
+// Size of the body at "/blocks": a few blocks of pattern bytes.
+inline constexpr size_t kBlocksSize = 5 * 4096 + 123;
+
 // Installs the paths the fetch tests ask for.
 void InstallCannedAnswers(TestHttpServer& server);

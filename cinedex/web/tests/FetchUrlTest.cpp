@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <sstream>
@@ -35,38 +36,62 @@ std::string RequestLine(const std::string& request) { return request.substr(0, r
 
 struct TOutcomeCase {
   const char* path;
+  bool follow;  // redirects
   bool ok;
   int resultCode;
   int statusCode;
-  bool errorText;
+  const char* errorText;  // a piece of it; null when it must be empty
 };
 
 const TOutcomeCase kOutcomes[] = {
-    {"/page", true, 200, 200, false},
-    {"/nolength", true, 200, 200, false},
-    {"/chunked", true, 200, 200, false},
-    {"/empty", true, 200, 200, false},
-    {"/moved", false, 302, 302, false},
-    {"/missing", false, 404, 404, false},
-    {"/cut", false, 200, 200, true},
-    {"/garbage", false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, true},
-    {"/silent", false, -WEB_ERROR_TIMEOUT, 0, true},
+    {"/page", false, true, 200, 200, nullptr},
+    {"/nolength", false, true, 200, 200, nullptr},
+    {"/chunked", false, true, 200, 200, nullptr},
+    {"/empty", false, true, 200, 200, nullptr},
+    {"/moved", false, false, 302, 302, nullptr},
+    {"/moved", true, true, 200, 200, nullptr},
+    {"/missing", false, false, 404, 404, nullptr},
+    {"/cut", false, false, 200, 200, "The body did not arrive whole"},
+    {"/garbage", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "not valid HTTP"},
+    {"/silent", false, false, -WEB_ERROR_TIMEOUT, 0, "timed out"},
+    // The server falls below the lowest speed in the middle of the body.
+    {"/stall", false, false, 200, 200, "timed out"},
+    {"/lowercase", false, true, 200, 200, nullptr},
+    {"/twospaces", false, true, 200, 200, nullptr},
+    {"/badstatus", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "not valid HTTP"},
+    {"/loop", true, false, -WEB_ERROR_REDIRECT_FAILED, 302, "more than 20"},
+    {"/tofile", true, false, -WEB_ERROR_REDIRECT_FAILED, 302, "file:///etc/passwd"},
+    {"/toftp", true, false, -WEB_ERROR_REDIRECT_FAILED, 302, "ftp://127.0.0.1/x"},
+    {"/hugeheader", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "not valid HTTP"},
+    {"/twolengths", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "Content-Length"},
+    {"/samelength", false, true, 200, 200, nullptr},
+    {"/badlength", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "Content-Length"},
+    {"/badchunk", false, false, 200, 200, "The body did not arrive whole: The server's response is not valid HTTP."},
 };
+
+void ExpectErrorText(const std::string& text, const char* piece) {
+  if (piece) {
+    EXPECT_NE(text.find(piece), std::string::npos) << text;
+  } else {
+    EXPECT_EQ(text, "");
+  }
+}
 
 std::string BodyOf(const std::string& path) { return path == "/empty" ? "" : kPage; }
 
 TEST_F(FetchUrlTest, FileTargetIsReplacedOnlyByACompleteBody) {
   for (const TOutcomeCase& c : kOutcomes) {
     for (const bool existing : {true, false}) {
-      SCOPED_TRACE(std::string(c.path) + (existing ? " over an existing file" : " into a new file"));
+      SCOPED_TRACE(std::string(c.path) + (c.follow ? " followed" : "") +
+                   (existing ? " over an existing file" : " into a new file"));
       const std::string target = dir.Path("a.jpg");
       std::remove(target.c_str());
       if (existing) WriteFile(target, "old picture");
       TDownloadProgress progress;
-      EXPECT_EQ(Fetch(c.path, target, nullptr, progress), c.ok);
+      EXPECT_EQ(Fetch(c.path, target, nullptr, progress, c.follow), c.ok);
       EXPECT_EQ(progress.ResultCode, c.resultCode);
       EXPECT_EQ(progress.StatusCode, c.statusCode);
-      EXPECT_EQ(progress.ErrorText.empty(), !c.errorText) << progress.ErrorText;
+      ExpectErrorText(progress.ErrorText, c.errorText);
       EXPECT_EQ(progress.Url, server.Url(c.path));
       EXPECT_EQ(progress.FileName, target);
       if (c.ok) {
@@ -82,11 +107,12 @@ TEST_F(FetchUrlTest, FileTargetIsReplacedOnlyByACompleteBody) {
 
 TEST_F(FetchUrlTest, StreamGetsTheBodyOfA200Only) {
   for (const TOutcomeCase& c : kOutcomes) {
-    SCOPED_TRACE(c.path);
+    SCOPED_TRACE(std::string(c.path) + (c.follow ? " followed" : ""));
     std::ostringstream stream;
     TDownloadProgress progress;
-    EXPECT_EQ(Fetch(c.path, dir.Path("unused.txt"), &stream, progress), c.ok);
+    EXPECT_EQ(Fetch(c.path, dir.Path("unused.txt"), &stream, progress, c.follow), c.ok);
     EXPECT_EQ(progress.ResultCode, c.resultCode);
+    ExpectErrorText(progress.ErrorText, c.errorText);
     if (c.ok) {
       EXPECT_EQ(stream.str(), BodyOf(c.path));
     } else if (c.statusCode != 200) {
@@ -113,6 +139,14 @@ TEST_F(FetchUrlTest, RedirectIsReportedOrFollowed) {
   // The headers are those of the response that delivered the body.
   EXPECT_EQ(GetHeaderValue(progress.Headers, "Location"), "");
   EXPECT_EQ(GetHeaderValue(progress.Headers, "Content-Type"), "text/html");
+
+  // A redirect that is refused is reported with the response that asked for it.
+  for (const std::string location : {"/loop", "file:///etc/passwd"}) {
+    SCOPED_TRACE(location);
+    EXPECT_FALSE(Fetch(location == "/loop" ? "/loop" : "/tofile", "", &stream, progress, true));
+    EXPECT_EQ(progress.Headers.substr(0, 20), "HTTP/1.1 302 Found\r\n");
+    EXPECT_EQ(GetHeaderValue(progress.Headers, "Location"), location);
+  }
 }
 
 TEST_F(FetchUrlTest, RequestCarriesAgentAcceptAndOptionalHeaders) {
@@ -242,14 +276,19 @@ TEST_F(FetchUrlTest, CancelFromTheCallbackStopsAfterTheCurrentBlock) {
 TEST_F(FetchUrlTest, CancelFromAnotherThreadEndsAWaitForASilentServer) {
   TDownloadProgress progress;
   std::ostringstream stream;
-  std::thread canceller([&progress] {
+  std::chrono::steady_clock::time_point cancelledAt;
+  std::thread canceller([&progress, &cancelledAt] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cancelledAt = std::chrono::steady_clock::now();
     progress.Cancel = true;
   });
   // Limits long enough that only the cancel can end the wait.
   const bool ok =
       FetchUrl({.Url = server.Url("/silent"), .Stream = &stream, .Progress = &progress, .Limits = {30, 30, 1}});
+  const auto stoppedAt = std::chrono::steady_clock::now();
   canceller.join();
+  // Far below the limits: the cancel ended the wait, not a time-out.
+  EXPECT_LT(stoppedAt - cancelledAt, std::chrono::seconds(5));
   EXPECT_FALSE(ok);
   EXPECT_EQ(progress.ResultCode, -WEB_ERROR_CANCELLED);
 }
@@ -326,6 +365,94 @@ TEST_F(FetchUrlTest, CookiesSetAlongARedirectGoNoFurtherThanTheCall) {
 
   ASSERT_TRUE(FetchUrl(server.Url("/page"), "", &stream, false, nullptr, nullptr, nullptr, true, nullptr, nullptr));
   EXPECT_EQ(server.LastRequest("/page").find("Cookie"), std::string::npos);
+}
+
+TEST_F(FetchUrlTest, CookiesAndCredentialsStayWithTheirHost) {
+  const std::string elsewhere = "http://localhost:" + std::to_string(server.Port()) + "/elsewhere";
+  server.On("/away", [elsewhere](TestHttpServer&, int socket, const std::string&) {
+    TestHttpServer::SendAll(socket, "HTTP/1.1 302 Found\r\nSet-Cookie: session=42; Path=/\r\nLocation: " + elsewhere +
+                                        "\r\nContent-Length: 0\r\n\r\n");
+  });
+  server.On("/elsewhere", [](TestHttpServer&, int socket, const std::string&) {
+    TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+  });
+  std::ostringstream stream;
+  ASSERT_TRUE(FetchUrl({.Url = server.Url("/away"), .Stream = &stream, .Cookies = {"lang=cz"}, .Credentials = {"u", "p"}}));
+  EXPECT_NE(server.LastRequest("/away").find("Cookie: lang=cz\r\n"), std::string::npos);
+  const std::string followed = server.LastRequest("/elsewhere");
+  EXPECT_NE(followed.find("Host: localhost:"), std::string::npos) << followed;
+  EXPECT_EQ(followed.find("Cookie"), std::string::npos) << followed;
+  EXPECT_EQ(followed.find("Authorization"), std::string::npos) << followed;
+}
+
+TEST_F(FetchUrlTest, PlantedLinksAtTheTemporaryNameAreNeverFollowed) {
+  struct Case {
+    const char* linkTarget;
+    bool targetExists;
+  } const cases[] = {{"victim.txt", true}, {"created.txt", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linkTarget);
+    ScratchDir here;
+    if (c.targetExists) WriteFile(here.Path(c.linkTarget), "victim");
+    ASSERT_EQ(::symlink(here.Path(c.linkTarget).c_str(), here.Path("page~tmp.html").c_str()), 0);
+    TDownloadProgress progress;
+    ASSERT_TRUE(Fetch("/page", here.Path("page.html"), nullptr, progress)) << progress.ErrorText;
+    EXPECT_EQ(ReadFile(here.Path("page.html")), kPage);
+    struct stat page {};
+    ASSERT_EQ(::lstat(here.Path("page.html").c_str(), &page), 0);
+    EXPECT_TRUE(S_ISREG(page.st_mode));
+    EXPECT_EQ(FileExists(here.Path(c.linkTarget)), c.targetExists);
+    std::vector<std::string> expected{"page.html", "page~tmp.html"};
+    if (c.targetExists) {
+      EXPECT_EQ(ReadFile(here.Path(c.linkTarget)), "victim");
+      expected.push_back(c.linkTarget);
+    }
+    EXPECT_EQ(here.Names(), expected);
+  }
+}
+
+TEST_F(FetchUrlTest, ASecondDownloadIntoTheSameFileDuringTheFirstKeepsBothWhole) {
+  const std::string target = dir.Path("cover.jpg");
+  bool innerOk = false;
+  std::string afterInner;
+  TDownloadProgress outer;
+  outer.OnProgress = [&](TDownloadProgress& p) {
+    if (p.BytesRead > 4096) return;  // once, after the first block
+    TDownloadProgress inner;
+    innerOk = Fetch("/page", target, nullptr, inner);
+    afterInner = ReadFile(target);
+  };
+  ASSERT_TRUE(Fetch("/blocks", target, nullptr, outer)) << outer.ErrorText;
+  EXPECT_TRUE(innerOk);
+  EXPECT_EQ(afterInner, kPage);
+  const std::string body = ReadFile(target);
+  ASSERT_EQ(body.size(), kBlocksSize);
+  for (size_t i = 0; i < body.size(); ++i) ASSERT_EQ(body[i], PatternByte(static_cast<std::int64_t>(i))) << i;
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"cover.jpg"});
+}
+
+TEST_F(FetchUrlTest, FiveGigabytesAnnouncedAreCountedAndCancelled) {
+  const std::int64_t announced = std::int64_t(5) << 30;
+  server.On("/announced", [](TestHttpServer& s, int socket, const std::string&) {
+    if (TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 5368709120\r\n\r\n" + std::string(20000, 'x'))) {
+      s.WaitForHangUp(socket);
+    }
+  });
+  TDownloadProgress progress;
+  std::int64_t totalSeen = 0;
+  std::int64_t readAtCancel = 0;
+  progress.OnProgress = [&](TDownloadProgress& p) {
+    totalSeen = p.Total;
+    if (p.BytesRead >= 8192 && !p.Cancel) {
+      readAtCancel = p.BytesRead;
+      p.Cancel = true;
+    }
+  };
+  EXPECT_FALSE(Fetch("/announced", dir.Path("film.avi"), nullptr, progress));
+  EXPECT_EQ(totalSeen, announced);
+  EXPECT_EQ(progress.ResultCode, -WEB_ERROR_CANCELLED);
+  EXPECT_EQ(progress.BytesRead, readAtCancel);
+  EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST_F(FetchUrlTest, HeadersAreTheResponseHeadOnly) {

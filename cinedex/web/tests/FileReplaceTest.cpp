@@ -27,12 +27,33 @@ TEST(InsertBeforeExtension, PutsTheMarkBeforeTheLastExtension) {
   for (const Case& c : cases) EXPECT_EQ(InsertBeforeExtension(c.name, "~tmp"), c.expected);
 }
 
-TEST(FreeBackupName, CountsUpToTheFirstFreeName) {
+TEST(CreateTemporaryBeside, TakesTheFirstFreeNameAndNeverALink) {
   ScratchDir dir;
-  EXPECT_EQ(FreeBackupName(dir.Path("a.jpg")), dir.Path("a~bak0.jpg"));
-  WriteFile(dir.Path("a~bak0.jpg"), "");
-  WriteFile(dir.Path("a~bak1.jpg"), "");
-  EXPECT_EQ(FreeBackupName(dir.Path("a.jpg")), dir.Path("a~bak2.jpg"));
+  const std::string target = dir.Path("a.jpg");
+  std::string names[3];
+  std::string error;
+  for (std::string& name : names) {
+    std::FILE* file = CreateTemporaryBeside(target, name, error);
+    ASSERT_NE(file, nullptr) << error;
+    std::fclose(file);
+  }
+  EXPECT_EQ(names[0], dir.Path("a~tmp.jpg"));
+  EXPECT_EQ(names[1], dir.Path("a~tmp1.jpg"));
+  EXPECT_EQ(names[2], dir.Path("a~tmp2.jpg"));
+
+  // A dangling link is a taken name too: nothing is created at its far end.
+  const std::string other = dir.Path("b.jpg");
+  ASSERT_EQ(::symlink(dir.Path("elsewhere").c_str(), dir.Path("b~tmp.jpg").c_str()), 0);
+  std::string name;
+  std::FILE* file = CreateTemporaryBeside(other, name, error);
+  ASSERT_NE(file, nullptr) << error;
+  std::fclose(file);
+  EXPECT_EQ(name, dir.Path("b~tmp1.jpg"));
+  EXPECT_FALSE(FileExists(dir.Path("elsewhere")));
+
+  EXPECT_EQ(CreateTemporaryBeside(dir.Path("no/such/folder/a.jpg"), name, error), nullptr);
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(error.rfind("Cannot create", 0), 0u) << error;
 }
 
 // Captures what SpecRenameFile reports.
@@ -118,7 +139,7 @@ TEST_F(FileMoveTest, ReplaceWithCompleteFileKeepsTheOldFileUntilTheNewOneIsIn) {
   EXPECT_TRUE(gLogged.empty());
 }
 
-TEST_F(FileMoveTest, ReplaceWithCompleteFilePutsTheOldFileBackWhenTheMoveFails) {
+TEST_F(FileMoveTest, ReplaceWithCompleteFileLeavesTheOldFileWhenTheMoveFails) {
   const std::string target = dir.Path("a.jpg");
   const std::string temp = dir.Path("a~tmp.jpg");
   WriteFile(target, "old");
