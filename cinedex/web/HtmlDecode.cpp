@@ -24,9 +24,12 @@ std::string Upper(std::string_view s) {
   return out;
 }
 
-// No output of any row contains "&", "%", "=" or "<", and no two forms can
-// overlap, so one left-to-right pass gives the same text as replacing the rows
-// one after another.
+// One left-to-right pass decodes every reference of the page once. Replacing
+// the rows one after another over the whole text would differ where an output
+// completes a later row's form: "&&ecirc;th;" would become "&eth;" and then
+// "d", decoding the page twice. No two forms can overlap in a text (a
+// reference holds one "&", an escape's second byte is never a first one), so
+// the pass needs no order among the rows.
 struct TDecodeTables {
   std::unordered_map<std::string, std::string> breaks;       // lower-case keys
   std::unordered_map<std::string, std::string> exactNames;   // case-sensitive

@@ -198,6 +198,10 @@ TEST(DecodeHtmlText, LeavesUnknownReferencesAndDoesNotDecodeTwice) {
       {"&nbsp;&#160;&#x0C1;&#0193;&oslash;&#248;", "&nbsp;&#160;&#x0C1;&#0193;&oslash;&#248;"},
       // A decoded "&" would start a new reference, which is why it becomes a space.
       {"&#38;quot;", " quot;"},
+      // What a decoded letter leaves behind is text, not a new reference.
+      {"&&ecirc;th;", "&eth;"},
+      {"&amp;lt;", "&amp;lt;"},
+      {"&&atilde;uml;", "&auml;"},
       {"&lt;br&gt;", "<br>"},
       {"&&quot;;&", "&\";&"},
       {"100%C3", "100%C3"},
@@ -209,8 +213,10 @@ TEST(DecodeHtmlText, LeavesUnknownReferencesAndDoesNotDecodeTwice) {
   for (const TCase& c : cases) EXPECT_EQ(DecodeHtmlText(c.input, true), c.expected) << c.input;
 }
 
-// The decoder's plain reading: each form in turn replaced everywhere, rows in
-// order. The decoder itself works in one pass; both must agree on any text.
+// The decoder read as a table of rows: each form in turn replaced everywhere,
+// rows in order, but only in text no earlier row produced. Plain row-by-row
+// replacement would decode a second time whatever an output completes
+// ("&&ecirc;th;" would end as "d"); the decoder decodes every reference once.
 struct TForm {
   std::string text;
   std::string output;
@@ -231,6 +237,7 @@ std::vector<TForm> FormsInRowOrder(bool convertBreaks) {
   add({"&gt;"}, ">", true);
   add({"&brvbar;"}, "|", true);
   add({"&#167;", "&#xA7;", "&sect;"}, "\xA7", true);
+  add({"&#168;", "&#xA8;", "&uml;"}, "\xA8", true);
   add({"&#215;", "&#xD7;"}, "\xD7", true);
   add({"&times;"}, "\xD7", false);
   add({"&#189;", "&#xBD;", "&frac12;"}, "1/2", true);
@@ -255,29 +262,56 @@ bool SameAt(const std::string& text, size_t at, const TForm& form) {
   return true;
 }
 
-std::string ReplaceRowByRow(std::string text, const std::vector<TForm>& forms) {
+// A piece of the text being decoded; decoded pieces are left alone by later rows.
+struct TPiece {
+  std::string text;
+  bool decoded;
+};
+
+std::string ReplaceRowByRow(const std::string& text, const std::vector<TForm>& forms, bool decodeOutputsAgain) {
+  std::vector<TPiece> pieces{{text, false}};
   for (const TForm& form : forms) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-      if (SameAt(text, i, form)) {
-        out += form.output;
-        i += form.text.size();
+    std::vector<TPiece> next;
+    for (const TPiece& piece : pieces) {
+      if (piece.decoded) {
+        next.push_back(piece);
+        continue;
+      }
+      std::string plain;
+      for (size_t i = 0; i < piece.text.size();) {
+        if (SameAt(piece.text, i, form)) {
+          next.push_back({plain, false});
+          next.push_back({form.output, !decodeOutputsAgain});
+          plain.clear();
+          i += form.text.size();
+        } else {
+          plain += piece.text[i++];
+        }
+      }
+      next.push_back({plain, false});
+    }
+    // Undecoded neighbours join again, so a form may span what a row split.
+    pieces.clear();
+    for (TPiece& piece : next) {
+      if (!pieces.empty() && !pieces.back().decoded && !piece.decoded) {
+        pieces.back().text += piece.text;
       } else {
-        out += text[i++];
+        pieces.push_back(std::move(piece));
       }
     }
-    text = out;
   }
-  return text;
+  std::string out;
+  for (const TPiece& piece : pieces) out += piece.text;
+  return out;
 }
 
-TEST(DecodeHtmlText, OnePassAgreesWithReplacingRowByRow) {
+TEST(DecodeHtmlText, DecodesEachReferenceOnceInRowOrder) {
   // Pieces that make forms, near-forms and overlaps when strung together.
   const std::vector<std::string> pieces = {"&", "#", "x", "X", ";", "&#", "&#x", "%", "=", "<", ">", "/", " ",
                                            "br", "BR", "p", "C3", "c5", "%C5", "=C3", "81", "A1", "a0", "38",
                                            "39", "039", "193", "C1", "c1", "10C", "amp", "quot", "QUOT", "szlig",
                                            "SZLIG", "times", "Times", "Agrave", "agrave", "AGRAVE", "frac12",
-                                           "sect", "lt", "gt", "brvbar", "\xE8", "a"};
+                                           "sect", "lt", "gt", "brvbar", "\xE8", "a", "ecirc", "eth", "th;", "atilde", "uml;"};
   std::mt19937 random(12345);
   const std::vector<TForm> withBreaks = FormsInRowOrder(true);
   const std::vector<TForm> withoutBreaks = FormsInRowOrder(false);
@@ -285,8 +319,12 @@ TEST(DecodeHtmlText, OnePassAgreesWithReplacingRowByRow) {
     std::string text;
     const int count = 1 + static_cast<int>(random() % 12);
     for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
-    ASSERT_EQ(DecodeHtmlText(text, true), ReplaceRowByRow(text, withBreaks)) << text;
-    ASSERT_EQ(DecodeHtmlText(text, false), ReplaceRowByRow(text, withoutBreaks)) << text;
+    ASSERT_EQ(DecodeHtmlText(text, true), ReplaceRowByRow(text, withBreaks, false)) << text;
+    ASSERT_EQ(DecodeHtmlText(text, false), ReplaceRowByRow(text, withoutBreaks, false)) << text;
+  }
+  // Where the outputs are decoded again, the results part.
+  for (const std::string text : {"&&ecirc;th;", "&&atilde;uml;"}) {
+    EXPECT_NE(DecodeHtmlText(text, false), ReplaceRowByRow(text, withoutBreaks, true)) << text;
   }
 }
 
