@@ -1,0 +1,126 @@
+#include "DesignElement.h"
+#include "DesignSurface.h"
+#include "DialogService.h"
+#include "LayoutdeskTestApp.h"
+#include "TemplateDocument.h"
+#include "uMainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace layoutdesk;
+
+namespace {
+
+// Answers the next modal text viewer: edit(text) gives the text it leaves.
+void AnswerTextViewer(std::function<QString(const QString&)> edit) {
+  QTimer::singleShot(0, [edit] {
+    auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(viewer, nullptr);
+    auto* area = viewer->findChild<QTextEdit*>(QStringLiteral("TextArea"));
+    area->setPlainText(edit(area->toPlainText()));
+    viewer->accept();
+  });
+}
+
+class WindowServices : public ::testing::Test {
+ protected:
+  QString temp(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QApplication* app = EnsureTestApp();
+  ScriptedDialogs dialogs;
+  QTemporaryDir dir;
+};
+
+TEST_F(WindowServices, SourceViewEditReachesTheSurfaceAndAnUnchangedTextKeepsIt) {
+  TfMainForm form(temp("Layoutdesk.xml"));
+  TDesignElement* label = form.Surface()->CreateElement(TElementClass::Label, 1, {10, 10});
+  label->SetText(QStringLiteral("Před"));
+  QString shown;
+  AnswerTextViewer([&shown](const QString& text) {
+    shown = text;
+    return text;
+  });
+  form.acShowSourceExecute();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Caption=\"Před\"")));
+  // Unchanged: the same element controls stay.
+  ASSERT_EQ(form.Surface()->Elements().size(), 1u);
+  EXPECT_EQ(form.Surface()->Elements().front(), label);
+
+  AnswerTextViewer([](QString text) { return text.replace(QStringLiteral("Před"), QStringLiteral("Po")); });
+  form.acShowSourceExecute();
+  ASSERT_EQ(form.Surface()->Elements().size(), 1u);
+  EXPECT_EQ(form.Surface()->Elements().front()->Text(), QStringLiteral("Po"));
+  EXPECT_EQ(form.Surface()->Selected(), nullptr);
+}
+
+TEST_F(WindowServices, SettingsFileKeepsThePlacementAndIsBackedUp) {
+  {
+    TfMainForm form(temp("Layoutdesk.xml"));
+    form.move(40, 30);
+    form.resize(777, 600);
+    form.close();
+  }
+  const std::string saved = ReadAll(temp("Layoutdesk.xml"));
+  ASSERT_NE(saved, "<missing>");
+  EXPECT_NE(saved.find("<main DBversion=\"1\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<PropertiesForm"), std::string::npos);
+  TfMainForm again(temp("Layoutdesk.xml"));
+  EXPECT_EQ(ReadAll(temp("Layoutdesk.~xml")), saved);
+  EXPECT_EQ(again.height(), 600);
+  EXPECT_EQ(again.width(), 777);
+}
+
+TEST_F(WindowServices, UnwritableSettingsFileGetsItsMessage) {
+  TfMainForm form(temp("missing-folder/Layoutdesk.xml"));
+  form.close();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Nepodařilo se uložit konfiguraci !"));
+  EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Chyba"));
+}
+
+TEST_F(WindowServices, BadTemplatesOpenWithoutHarm) {
+  // Elements outside their part, negative and huge sizes, an unknown class.
+  WriteAll(temp("odd.ret"),
+           "<root><page><elements><BodyTemplatePart BodyPartWidth=\"705\" BodyPartHeight=\"500\">"
+           "<Element ClassName=\"TLabel\" Left=\"3.5\" Top=\"-2\" Width=\"-40\" Height=\"99999999\" Name=\"a\"/>"
+           "<Element ClassName=\"TButton\" Left=\"0\" Top=\"0\" Width=\"10\" Height=\"10\"/>"
+           "<Element ClassName=\"tmemo\" Left=\"abc\" Top=\"0.1\" Width=\"10\" Height=\"10\"/>"
+           "</BodyTemplatePart></elements></page></root>");
+  TfMainForm form(temp("Layoutdesk.xml"));
+  form.OpenTemplate(temp("odd.ret"));
+  EXPECT_TRUE(dialogs.messages().empty());
+  const auto elements = form.Surface()->Elements(1);
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_EQ(elements[0]->geometry(), QRect(2468, -1000, 0, 100000));
+  EXPECT_EQ(elements[1]->Kind(), TElementClass::Memo);
+  EXPECT_EQ(elements[1]->pos(), QPoint(0, 50));
+  EXPECT_TRUE(form.acSaveTemplateExecute());
+}
+
+TEST_F(WindowServices, TwoThousandElementsLoadAndListSorted) {
+  TTemplatePage page;
+  for (int i = 0; i < 2000; ++i) {
+    TReportElement e;
+    e.cls = TElementClass::Label;
+    e.name = "F" + std::to_string(1999 - i);
+    e.width = 40;
+    e.height = 10;
+    page.body.elements.push_back(e);
+  }
+  page.body.present = true;
+  TTemplateDocument doc;
+  doc.WritePage(1, page);
+  WriteAll(temp("many.ret"), doc.ToText());
+  TfMainForm form(temp("Layoutdesk.xml"));
+  form.OpenTemplate(temp("many.ret"));
+  const QStringList items = form.ElementListItems();
+  ASSERT_EQ(items.size(), 2000);
+  EXPECT_EQ(items.front(), QStringLiteral("F0|TLabel"));
+}
+
+}  // namespace
