@@ -15,6 +15,10 @@ void DrawDesignElement(QPainter& p, const TReportElement& e, const QRect& box, c
   page.dpiY = kDesignDpi;
   TElementPainter painter(p, page);
   const TElementBox full{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+  // Edits and memos are opaque white controls: they cover the grid, which
+  // shows where they are also while empty. Labels, lines and bevels are
+  // transparent.
+  if (e.cls == TElementClass::Edit || e.cls == TElementClass::Memo) p.fillRect(box, Qt::white);
   switch (e.cls) {
     case TElementClass::Bevel:
       // The control's own edges: right and bottom on its last pixel column

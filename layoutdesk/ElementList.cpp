@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
 
@@ -17,6 +18,16 @@ namespace layoutdesk {
 namespace {
 
 // Name left-aligned, class name right-aligned, both inset by the width of "W".
+// Draws "name|class" into box: the name left-aligned, the class right-aligned,
+// both inset by the width of "W".
+void DrawNameAndClass(QPainter* painter, const QRect& rect, const QFontMetrics& metrics, const QString& text) {
+  const int bar = text.indexOf(QLatin1Char('|'));
+  const int inset = metrics.horizontalAdvance(QLatin1Char('W'));
+  const QRect box = rect.adjusted(inset, 0, -inset, 0);
+  painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text.left(bar));
+  painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, text.mid(bar + 1));
+}
+
 class TElementItemDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -26,14 +37,10 @@ class TElementItemDelegate : public QStyledItemDelegate {
     const QString text = opt.text;
     opt.text.clear();
     opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    const int bar = text.indexOf(QLatin1Char('|'));
-    const int inset = opt.fontMetrics.horizontalAdvance(QLatin1Char('W'));
-    const QRect box = opt.rect.adjusted(inset, 0, -inset, 0);
     painter->save();
     painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                           : QPalette::Text));
-    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text.left(bar));
-    painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, text.mid(bar + 1));
+    DrawNameAndClass(painter, opt.rect, opt.fontMetrics, text);
     painter->restore();
   }
 };
@@ -41,6 +48,19 @@ class TElementItemDelegate : public QStyledItemDelegate {
 constexpr int kElementRole = Qt::UserRole + 1;
 
 }  // namespace
+
+void TElementComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  const QString text = opt.currentText;
+  opt.currentText.clear();
+  painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+  painter.setPen(palette().color(QPalette::Text));
+  if (!text.isEmpty()) DrawNameAndClass(&painter, field, fontMetrics(), text);
+}
 
 TElementList::TElementList(QComboBox* box, TDesignSurface* surface)
     : QObject(box), box_(box), surface_(surface), timer_(new QTimer(this)) {

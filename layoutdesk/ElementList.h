@@ -9,10 +9,22 @@
 #include <utility>
 #include <vector>
 
-class QComboBox;
+#include <QComboBox>
+
 class QTimer;
 
 namespace layoutdesk {
+
+// The list box itself: the closed box draws its item as the list does,
+// name on the left and class on the right.
+class TElementComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 class TDesignElement;
 class TDesignSurface;

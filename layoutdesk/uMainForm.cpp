@@ -26,6 +26,7 @@
 #include "ReportFonts.h"
 #include "T_QvPanelGrid.h"
 #include "TemplateDocument.h"
+#include "uPreview.h"
 #include "uProperties.h"
 
 namespace layoutdesk {
@@ -47,6 +48,8 @@ TfMainForm::TfMainForm(const QString& settingsPath, QWidget* parent)
   BuildBottomBar();
   BuildGuideLines();
   properties_ = new TfProperties(surface_, VSplitter, HSplitter, this);
+  preview_ = new TfPreview(this);
+  preview_->setObjectName(QStringLiteral("PreviewFrom"));
   elementList_ = new TElementList(cbxElements, surface_);
   connect(surface_, &TDesignSurface::PendingKindUsed, this, [this] {
     for (QAction* a : {acNewLabel, acNewMemo, acNewLine, acNewBevel, acNewEdit}) a->setChecked(false);
@@ -150,7 +153,7 @@ void TfMainForm::BuildBottomBar() {
   auto* layout = new QHBoxLayout(bottom);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->addWidget(new QLabel(QStringLiteral("Objekty"), bottom));
-  cbxElements = new QComboBox(bottom);
+  cbxElements = new TElementComboBox(bottom);
   cbxElements->setObjectName(QStringLiteral("cbxElements"));
   cbxElements->setMinimumWidth(300);
   layout->addWidget(cbxElements, 1);
@@ -299,7 +302,9 @@ void TfMainForm::LoadSettings() {
 }
 
 std::vector<TSettingsWindow> TfMainForm::SettingsWindows() {
-  return {{this, "main", false, true}, {properties_, "PropertiesForm", true, false}};
+  return {{this, "main", false, true},
+          {properties_, "PropertiesForm", true, false},
+          {preview_, "PreviewFrom", true, false}};
 }
 
 void TfMainForm::showEvent(QShowEvent* event) {

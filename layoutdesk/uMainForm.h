@@ -27,6 +27,9 @@ class TDragHandle;
 class TElementList;
 class TTemplateDocument;
 class TfProperties;
+}  // namespace layoutdesk
+class TfPreview;
+namespace layoutdesk {
 
 class TfMainForm : public QMainWindow {
   Q_OBJECT
@@ -38,6 +41,7 @@ class TfMainForm : public QMainWindow {
   TTemplateDocument& Document() { return *document_; }
   TDesignSurface* Surface() const { return surface_; }
   TfProperties* Properties() const { return properties_; }
+  TfPreview* Preview() const { return preview_; }
   const QString& FileName() const { return fileName_; }
   int CurrentPage() const { return currentPage_; }
   int PageCount() const { return pageCount_; }
@@ -124,6 +128,7 @@ class TfMainForm : public QMainWindow {
   std::unique_ptr<TDesignerSettings> settings_;
   TDesignSurface* surface_;
   TfProperties* properties_;
+  TfPreview* preview_;
   TElementList* elementList_;
   QString fileName_;
   int currentPage_ = 1;

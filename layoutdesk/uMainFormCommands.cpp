@@ -202,10 +202,8 @@ void TfMainForm::acPreviewExecute() {
     painter.Paint(false, currentPage_);
     const size_t index = static_cast<size_t>(currentPage_ - 1);
     if (index >= painter.Pages.size()) throw std::runtime_error("no page");
-    TfPreview preview(this);
-    preview.setObjectName(QStringLiteral("PreviewFrom"));
-    preview.ShowPicture(painter.Pages[index], painter.PageSizePixels());
-    preview.exec();
+    preview_->ShowPicture(painter.Pages[index], painter.PageSizePixels());
+    preview_->exec();
   } catch (const std::exception&) {
     ShowMessage(this, DlgKind::Error, QStringLiteral("Generování náhledu se nezdařilo !"));
   }
