@@ -40,6 +40,15 @@ void TReportPainter::AfterLoad() {
   Pages.assign(PageCount, QPicture());
 }
 
+void TReportPainter::Forget() {
+  // A failed load leaves nothing to paint, not the previous template.
+  store_->Clear();
+  templatePages_.clear();
+  TemplateFile.clear();
+  PageCount = 0;
+  Pages.clear();
+}
+
 TTemplateLoad TReportPainter::LoadTemplate(const QString& path) {
   store_->Clear();
   if (store_->LoadFromFile(QFile::encodeName(path).toStdString())) {
@@ -47,6 +56,7 @@ TTemplateLoad TReportPainter::LoadTemplate(const QString& path) {
     AfterLoad();
     return {};
   }
+  Forget();
   const QString tail = QFileInfo::exists(path) ? QStringLiteral(" je poškozena !")
                                                : QStringLiteral(" neexistuje !");
   return {QStringLiteral("Šablona \"") + path + u'"' + tail};
@@ -59,7 +69,7 @@ TTemplateLoad TReportPainter::LoadTemplateText(const std::string& xml) {
     AfterLoad();
     return {};
   }
-  templatePages_.clear();
+  Forget();
   return {QStringLiteral("Šablonu se nepodařilo načíst !")};
 }
 

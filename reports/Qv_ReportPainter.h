@@ -35,6 +35,7 @@ class TReportPainter {
   TReportPainter& operator=(const TReportPainter&) = delete;
 
   // Fails with "Šablona "path" je poškozena !" (or "... neexistuje !").
+  // After a failed load there is nothing to paint.
   TTemplateLoad LoadTemplate(const QString& path);
   // Fails with "Šablonu se nepodařilo načíst !".
   TTemplateLoad LoadTemplateText(const std::string& xml);
@@ -67,6 +68,7 @@ class TReportPainter {
 
  private:
   void AfterLoad();
+  void Forget();
 
   std::unique_ptr<TDtStorage> store_;
   std::unique_ptr<QPrinter> printer_;

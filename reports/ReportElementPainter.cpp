@@ -12,6 +12,7 @@
 #include "FitPicture.h"
 #include "QtText.h"
 #include "ReportFonts.h"
+#include "Rounding.h"
 #include "ReportText.h"
 
 namespace {
@@ -24,14 +25,6 @@ QString DrawableText(std::string_view bytes) {
 }
 
 QColor ToQColor(int32_t color) { return QColor::fromRgb(ColorToRgb(color)); }
-
-Qt::Alignment HorizontalAlignment(TTextAlign align) {
-  switch (align) {
-    case TTextAlign::Right: return Qt::AlignRight;
-    case TTextAlign::Centre: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-  }
-}
 
 Qt::PenStyle PenStyle(TLineStyle style) {
   switch (style) {
@@ -118,16 +111,16 @@ TElementBox TElementPainter::PaintLabel(const TReportElement& e, TElementBox box
 }
 
 int TElementPainter::PaintMemo(const TReportElement& e, const TElementBox& box, std::string_view text) {
-  const QString drawable = DrawableText(text);
-  ApplyFont(e);
-  if (e.align == TTextAlign::Justified) {
-    const TJustifiedLayout layout = DrawJustifiedText(painter_, drawable, box.Rect(), 2);
-    return layout.stopY ? layout.stopY : layout.bottom;
-  }
-  QRect drawn;
-  painter_.drawText(box.Rect(), Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs | HorizontalAlignment(e.align),
-                    drawable, &drawn);
-  return box.top + (drawable.isEmpty() ? 0 : drawn.height());
+  const TMemoLayout layout = LayoutMemo(e, box, FromCp1250(text));
+  return DrawMemo(layout, box, layout.LineCount());
+}
+
+TMemoLayout TElementPainter::LayoutMemo(const TReportElement& e, const TElementBox& box, const QString& text) {
+  return TMemoLayout(text, ApplyFont(e), box.right - box.left, e.align);
+}
+
+int TElementPainter::DrawMemo(const TMemoLayout& layout, const TElementBox& box, int lines) {
+  return layout.Draw(painter_, box.left, box.top, lines);
 }
 
 void TElementPainter::SetLinePen(const TReportElement& e) {

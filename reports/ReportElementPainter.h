@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "ReportMemoLayout.h"
 #include "ReportTemplate.h"
 
 class QPainter;
@@ -61,10 +62,15 @@ class TElementPainter {
   // over the box). With Autosize the right edge follows the text; returns
   // the box as drawn.
   TElementBox PaintLabel(const TReportElement& element, TElementBox box, std::string_view text);
-  // Wrapped at words from the box's top and clipped to the box. Returns the
-  // bottom of the drawn text (justified: where the first line that did not
-  // fit would start, else below the last line; the top for an empty text).
+  // Every line of the text from the box's top, wrapped at words to the box
+  // width (or justified by Align), not clipped. Returns the bottom of the
+  // drawn lines; the top for an empty text.
   int PaintMemo(const TReportElement& element, const TElementBox& box, std::string_view text);
+  // The same in two steps, so that a caller can draw the lines that fit:
+  // the text laid out in the box width with the element's font (applied to
+  // the painter), then its first `lines` lines from the box's top.
+  TMemoLayout LayoutMemo(const TReportElement& element, const TElementBox& box, const QString& text);
+  int DrawMemo(const TMemoLayout& layout, const TElementBox& box, int lines);
   // One line by Direction with the element's pen.
   void PaintLine(const TReportElement& element, const TElementBox& box);
   // The edges chosen by Lines, then the picture (absolute, or found beside

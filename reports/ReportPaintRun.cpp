@@ -7,7 +7,7 @@
 #include "ReportDataTable.h"
 #include "ReportMeasureDevice.h"
 #include "ReportNames.h"
-#include "ReportText.h"
+#include "Rounding.h"
 #include "QtText.h"
 
 namespace {
@@ -129,23 +129,29 @@ void TReportPaintRun::PaintTemplatePage(int p) {
                    [](const TReportElement* a, const TReportElement* b) { return a->top < b->top; });
   PaintBodyRows(sorted);
 
-  // Bottom part.
+  // Bottom part: without data at its designed place, else after the last
+  // row, on a page of its own when its elements do not fit above the bottom
+  // margin there.
   const TTemplatePart& bottom = page_->bottom;
-  if (!pageBreak_)
+  if (!table_ && !pageBreak_)
     part_.origin += H_ * body.height / 1000.0;
-  else if (row_.continuationPending)
-    part_.origin = row_.lastBottom;
-  else
-    part_.origin += topMargin;
+  else if (!table_)
+    part_.origin = std::max<double>(row_.lastBottom, part_.origin);
   row_.currentGroup = 0;
   EnterPart(bottom);
-  if (pageBreak_ && row_.lastBottom + part_.deviceHeight > H_ * bottomIndent_ / 1000.0) {
+  if ((table_ || pageBreak_) && PartReach(bottom) > H_ * bottomIndent_ / 1000.0) {
     StartContinuationPage();
     part_.origin = topMargin;
   }
   row_.lastBottom = 0;
   for (const auto& element : bottom.elements) PaintElement(element, -1);
   ClosePicture();
+}
+
+int TReportPaintRun::PartReach(const TTemplatePart& part) const {
+  int reach = 0;
+  for (const auto& element : part.elements) reach = std::max(reach, ElementBox(element, part_).bottom);
+  return reach;
 }
 
 void TReportPaintRun::PaintBodyRows(const std::vector<const TReportElement*>& sorted) {
@@ -183,13 +189,15 @@ void TReportPaintRun::PaintBodyRows(const std::vector<const TReportElement*>& so
       }
     }
     ++rowsOnPage_;
-    if (!table_ || table_->Eof()) break;
+    if (!table_) break;
     states_.ResetPrinted(false);
     newRow();
+    // The next row, or the bottom part, starts below this row.
     if (row_.lastBottom >= 0.99 * H_)
       continuationPage();
     else
       part_.origin = row_.lastBottom;
+    if (table_->Eof()) break;
     table_->Next();
     if (table_->Eof()) break;
   }
@@ -205,18 +213,21 @@ bool TReportPaintRun::RowCrossesMargin(const std::vector<const TReportElement*>&
   StartCanvas(measureDevice_.get());
   measuring_ = true;
   row_.fixedBottom = 0;
+  row_.belowLimit = false;
   row_.lastBottom = 0;
   row_.currentGroup = 0;
   row_.rowFits = true;
   for (size_t i = 0; i < sorted.size(); ++i) PaintElement(*sorted[i], static_cast<int>(i));
-  const int reach = row_.fixedBottom;
+  // A memo or line starting below the memo limit would leave the rest of
+  // its row behind.
+  const bool crosses = row_.fixedBottom > RoundHalfEven(H_ * bottomIndent_ / 1000.0) || row_.belowLimit;
   elements_ = std::move(pageElements);
   canvas_->end();
   canvas_ = std::move(page);
   measuring_ = false;
   states_ = states;
   row_ = row;
-  return reach > RoundHalfEven(H_ * bottomIndent_ / 1000.0);
+  return crosses;
 }
 
 void TReportPaintRun::ApplyGroup(const TReportElement& e, TElementBox& box) {
@@ -278,6 +289,7 @@ void TReportPaintRun::PaintLabel(const TReportElement& e, TElementBox b, int ide
 void TReportPaintRun::PaintMemo(const TReportElement& e, TElementBox b, int identity) {
   ApplyGroup(e, b);
   if (b.top > Limit()) {
+    row_.belowLimit = true;
     row_.continuationPending = true;
     // The row goes on with this memo on the next page instead of losing it.
     row_.rowFits = false;
@@ -285,39 +297,36 @@ void TReportPaintRun::PaintMemo(const TReportElement& e, TElementBox b, int iden
   }
   const std::string resolved = states_.ResolveText(e.name, e.text);
   TRowElement* element = identity >= 0 ? &row_.elements[identity] : nullptr;
-  std::string text = element && element->carried ? *element->carried : resolved;
-  const QFont font = elements_->ApplyFont(e);
-  const QString source = FromCp1250(text);
-  const int h = TextBlockHeight(source, font, 2);
+  const QString source = FromCp1250(element && element->carried ? *element->carried : resolved);
+  const TMemoLayout layout = elements_->LayoutMemo(e, b, source);
+  const int lines = layout.LineCount();
   const int extra = pageBreak_ ? RoundHalfEven(H_ * (page_->top.height - topIndent_) / 1000.0) : 0;
-  const int available = b.bottom - b.top + extra;
-  bool fits = h < available;
-  if (fits) {
-    b.bottom += extra;
-  } else {
-    const int bottomMargin = RoundHalfEven(H_ * bottomIndent_ / 1000.0);
-    auto [kept, rest] = SplitTextToHeight(source, font, bottomMargin - b.top);
-    const std::string restBytes = ToCp1250(rest);
-    states_.SetCarryText(e.name, restBytes);
-    // Only a rest makes the row go on: a memo taller than its box that ends
-    // above the margin is simply drawn down to its end.
-    fits = rest.isEmpty();
-    if (!fits) {
-      if (element) element->carried = restBytes;
+  int drawn = lines;
+  if (layout.Height(lines) >= b.bottom - b.top + extra) {
+    // Overflow: the lines that fit above the bottom margin, and one more as
+    // long as it stays on the sheet. A memo taller than its box that ends
+    // there is simply drawn down to its end.
+    drawn = layout.LinesBelow(RoundHalfEven(H_ * bottomIndent_ / 1000.0) - b.top);
+    if (drawn < lines && b.top + layout.Height(drawn + 1) <= H_) ++drawn;
+    const std::string rest = ToCp1250(source.mid(layout.LineStart(drawn)));
+    states_.SetCarryText(e.name, rest);
+    if (drawn < lines) {
+      if (element) element->carried = rest;
       row_.rowFits = false;
       if (!TrimName(resolved).empty()) row_.continuationPending = true;
-      row_.progress = true;
+      if (drawn > 0) row_.progress = true;
     }
-    b.bottom = bottomMargin;
-    text = ToCp1250(kept);
   }
-  row_.lastBottom = elements_->PaintMemo(e, b, text);
-  if (fits) MarkPainted(e, identity);
+  row_.lastBottom = elements_->DrawMemo(layout, b, drawn);
+  if (drawn == lines) MarkPainted(e, identity);
 }
 
 void TReportPaintRun::PaintLine(const TReportElement& e, TElementBox b, int identity) {
   ApplyGroup(e, b);
-  if (b.top > Limit()) return;
+  if (b.top > Limit()) {
+    row_.belowLimit = true;
+    return;
+  }
   row_.lastBottom = b.bottom;
   row_.fixedBottom = std::max(row_.fixedBottom, b.bottom);
   elements_->PaintLine(e, b);

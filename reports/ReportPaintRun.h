@@ -46,6 +46,8 @@ struct TRowState {
   // The deepest bottom of the fixed-size elements (edits, labels, lines,
   // bevels) painted in this pass.
   int fixedBottom = 0;
+  // A memo or line of this pass starts below the memo limit.
+  bool belowLimit = false;
   // Body elements by their place in top order.
   std::vector<TRowElement> elements;
 };
@@ -71,6 +73,8 @@ class TReportPaintRun {
   void ClosePicture();
   void StartContinuationPage();
   void EnterPart(const TTemplatePart& part);
+  // The deepest element bottom of the part at the current origin.
+  int PartReach(const TTemplatePart& part) const;
   void PaintElement(const TReportElement& element, int identity);
   void ApplyGroup(const TReportElement& element, TElementBox& box);
   void PaintEdit(const TReportElement& element, TElementBox box, int identity);

@@ -103,10 +103,14 @@ void WriteElement(TDtStorage& store, TDtNode* part, const TReportElement& e, con
   }
 }
 
+// The body's height as the editor writes it: what the top and bottom leave
+// of the page's 1000.
+int WrittenBodyHeight(const TTemplatePage& page) { return 1000 - page.top.height - page.bottom.height; }
+
 void WritePageValues(TDtStorage& store, TDtNode* node, const TTemplatePage& page) {
   const TPageValues& v = page.values;
   SetInt(store, node, "PageWidth", page.top.width);
-  SetInt(store, node, "PageHeight", page.top.height + page.body.height + page.bottom.height);
+  SetInt(store, node, "PageHeight", page.top.height + WrittenBodyHeight(page) + page.bottom.height);
   Set(store, node, "DefFontName", v.defFontName);
   SetInt(store, node, "DefFontSize", v.defFontSize);
   Set(store, node, "DefFontStyle", FontStyleName(v.defFontStyle));
@@ -125,7 +129,7 @@ void WriteParts(TDtStorage& store, TDtNode* node, const TTemplatePage& page, boo
   for (int i = 0; i < 3; ++i) {
     TDtNode* part = store.AddSection(elements, kPartNames[i].section);
     SetInt(store, part, kPartNames[i].width, parts[i]->width);
-    SetInt(store, part, kPartNames[i].height, parts[i]->height);
+    SetInt(store, part, kPartNames[i].height, i == 1 ? WrittenBodyHeight(page) : parts[i]->height);
     if (withElements)
       for (const auto& e : parts[i]->elements) WriteElement(store, part, e, page.values);
     store.CloseSection();
@@ -203,7 +207,8 @@ void WriteTemplatePage(TDtStorage& store, int n, const TTemplatePage& page) {
   while (count < n) {
     TDtNode* added = store.AddSection(root, "page");
     WritePageValues(store, added, page);
-    WriteParts(store, added, TTemplatePage{page.values, {}, {}, {}}, false);
+    // The current page's values and part sizes, without its elements.
+    WriteParts(store, added, page, false);
     store.CloseSection();
     ++count;
   }

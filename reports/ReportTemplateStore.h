@@ -20,9 +20,11 @@ TTemplatePage ReadTemplatePage(const TDtNode* page, TTemplateReader reader);
 TReportElement ReadElement(const TDtNode* record);
 int CountTemplatePages(const TDtStorage& store);
 
-// Writes template page n (from 1): appends missing pages, removes the page's
-// child sections, sets the twelve page values in place and writes a new
-// "elements" section with the three parts and their element records.
+// Writes template page n (from 1): appends missing pages (with this page's
+// values and part sizes, no elements), removes the page's child sections,
+// sets the twelve page values in place and writes a new "elements" section
+// with the three parts and their element records. BodyPartHeight is written
+// as 1000 minus the top and bottom heights, so PageHeight is 1000.
 void WriteTemplatePage(TDtStorage& store, int n, const TTemplatePage& page);
 
 // Copies an existing file to the same name with the extension ".bak"

@@ -3,87 +3,42 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-QStringList TextLines(const QString& text) {
-  QStringList lines;
-  QString line;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      lines << line;
-      line.clear();
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.isEmpty()) lines << line;
-  return lines;
-}
-
-namespace {
-
-int BlockHeight(qsizetype lines, const QFontMetrics& fm, int spacing) {
-  if (lines <= 0) return 0;
-  return static_cast<int>(lines) * fm.height() + static_cast<int>(lines - 1) * spacing;
-}
-
-}  // namespace
-
-int TextBlockHeight(const QString& text, const QFont& font, int spacing) {
-  return BlockHeight(TextLines(text).size(), QFontMetrics(font), spacing);
-}
-
-std::pair<QString, QString> SplitTextToHeight(const QString& text, const QFont& font, int height) {
-  const QFontMetrics fm(font);
-  QStringList kept = TextLines(text);
-  QStringList rest;
-  while (!kept.isEmpty() && BlockHeight(kept.size(), fm, 2) >= height) rest.prepend(kept.takeLast());
-  if (kept.isEmpty()) return {text, QString()};
-  if (!rest.isEmpty()) kept.append(rest.takeFirst());
-  return {kept.join(QStringLiteral("\r\n")), rest.join(QStringLiteral("\r\n"))};
-}
-
 namespace {
 
 struct Token {
   QString word;
   bool lineEnd = false;
+  qsizetype pos = 0;  // where it starts in the text
 };
 
-// Collapses each pair of spaces into one in a single pass.
-QString CollapseSpacePairs(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] == u' ' && i + 1 < text.size() && text[i + 1] == u' ') ++i;
-  }
-  return out;
-}
-
+// Cuts the text into words at spaces, each pair of spaces read as one; a
+// tab becomes a word of seven spaces; a line break and an empty word (two
+// spaces left after collapsing) end the line.
 std::vector<Token> Tokenize(const QString& text) {
   std::vector<Token> tokens;
   QString word;
+  qsizetype wordPos = 0;
   const auto flush = [&] {
-    if (!word.isEmpty()) tokens.push_back({word, false});
+    if (!word.isEmpty()) tokens.push_back({word, false, wordPos});
     word.clear();
   };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c == u' ') {
-      // An empty word (two spaces left after collapsing) ends the line.
       if (word.isEmpty())
-        tokens.push_back({QString(), true});
+        tokens.push_back({QString(), true, i});
       else
         flush();
+      if (i + 1 < text.size() && text[i + 1] == u' ') ++i;
     } else if (c == u'\t') {
       flush();
-      tokens.push_back({QString(7, u' '), false});
+      tokens.push_back({QString(7, u' '), false, i});
     } else if (c == u'\r' || c == u'\n') {
       flush();
-      tokens.push_back({QString(), true});
+      tokens.push_back({QString(), true, i});
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
     } else {
+      if (word.isEmpty()) wordPos = i;
       word += c;
     }
   }
@@ -94,6 +49,7 @@ std::vector<Token> Tokenize(const QString& text) {
 struct Line {
   QStringList words;
   std::vector<int> gaps;
+  qsizetype start = 0;
 };
 
 }  // namespace
@@ -102,26 +58,28 @@ TJustifiedLayout LayoutJustifiedText(const QString& text, const QFont& font, con
                                      int spacing) {
   TJustifiedLayout layout;
   layout.bottom = rect.top();
-  const QString collapsed = CollapseSpacePairs(text);
-  if (collapsed.trimmed().isEmpty()) return layout;
+  if (text.trimmed().isEmpty()) return layout;
 
   const QFontMetrics fm(font);
   const int space = fm.horizontalAdvance(u' ');
   const int width = rect.width();
-  const auto lineWidth = [&](const QStringList& words) {
-    return fm.horizontalAdvance(words.join(u' '));
+  const auto lineWidth = [&](const std::vector<Token>& words) {
+    QStringList joined;
+    for (const Token& t : words) joined << t.word;
+    return fm.horizontalAdvance(joined.join(u' '));
   };
 
   std::vector<Line> lines;
-  QStringList current;
-  const auto finish = [&](const QStringList& words, bool justify) {
+  std::vector<Token> current;
+  const auto finish = [&](const std::vector<Token>& words, qsizetype start, bool justify) {
     Line line;
-    line.words = words;
+    for (const Token& t : words) line.words << t.word;
+    line.start = start;
     line.gaps.assign(words.size(), space);
     if (justify && words.size() > 1) {
       // Measured the way the words are placed, word by word.
       int placed = space * static_cast<int>(words.size() - 1);
-      for (const QString& w : words) placed += fm.horizontalAdvance(w);
+      for (const QString& w : line.words) placed += fm.horizontalAdvance(w);
       int missing = width - placed;
       // One pixel at a time into the gaps between words, cycling from the first.
       const int gapCount = static_cast<int>(words.size()) - 1;
@@ -130,25 +88,29 @@ TJustifiedLayout LayoutJustifiedText(const QString& text, const QFont& font, con
     lines.push_back(std::move(line));
   };
 
-  for (const Token& token : Tokenize(collapsed)) {
+  for (const Token& token : Tokenize(text)) {
     if (token.lineEnd) {
-      finish(current, false);
+      // An empty line starts where the mark that ends it stands.
+      finish(current, current.empty() ? token.pos : current.front().pos, false);
       current.clear();
       continue;
     }
-    QStringList candidate = current;
-    candidate << token.word;
-    if (current.isEmpty() || lineWidth(candidate) < width) {
-      current = candidate;
+    std::vector<Token> candidate = current;
+    candidate.push_back(token);
+    if (current.empty() || lineWidth(candidate) < width) {
+      current = std::move(candidate);
       continue;
     }
-    QStringList next{token.word};
+    std::vector<Token> next{token};
     // A short word at the end of the line goes down with the next one.
-    if (current.size() > 1 && current.last().size() <= 2) next.prepend(current.takeLast());
-    finish(current, true);
-    current = next;
+    if (current.size() > 1 && current.back().word.size() <= 2) {
+      next.insert(next.begin(), current.back());
+      current.pop_back();
+    }
+    finish(current, current.front().pos, true);
+    current = std::move(next);
   }
-  if (!current.isEmpty()) finish(current, false);
+  if (!current.empty()) finish(current, current.front().pos, false);
 
   const int lineHeight = fm.height() + spacing;  // the height of "G" is the cell height
   int y = rect.top();
@@ -157,9 +119,11 @@ TJustifiedLayout LayoutJustifiedText(const QString& text, const QFont& font, con
       layout.stopY = y;
       return layout;
     }
+    const int index = static_cast<int>(layout.lineStarts.size());
+    layout.lineStarts.push_back(line.start);
     int x = rect.left();
     for (qsizetype i = 0; i < line.words.size(); ++i) {
-      layout.words.push_back({line.words[i], x, y});
+      layout.words.push_back({line.words[i], x, y, index});
       x += fm.horizontalAdvance(line.words[i]) + line.gaps[i];
     }
     y += lineHeight;

@@ -1,6 +1,6 @@
 #pragma once
-// Text measuring, splitting and justified drawing shared by the painter and
-// the designer. Fonts are expected in pixel sizes at the target resolution.
+// Justified text, word by word, as the painter and the designer draw it.
+// Fonts are expected in pixel sizes at the target resolution.
 
 #include "Rounding.h"
 
@@ -13,25 +13,17 @@
 
 class QPainter;
 
-// Lines of a text split at CR LF, LF or CR; a final break adds no empty line.
-QStringList TextLines(const QString& text);
-
-// Lines (no wrapping) times the font height, plus (lines - 1) * spacing.
-int TextBlockHeight(const QString& text, const QFont& font, int spacing);
-
-// Moves lines from the end into the rest until the block (spacing 2) is
-// lower than height, then gives the first line of the rest back. When not
-// even one line fits the text stays whole and the rest is empty.
-std::pair<QString, QString> SplitTextToHeight(const QString& text, const QFont& font, int height);
-
 struct TJustifiedWord {
   QString text;
   int x = 0;
   int y = 0;
+  int line = 0;  // index into lineStarts
 };
 
 struct TJustifiedLayout {
   std::vector<TJustifiedWord> words;
+  // Where each placed line starts in the text.
+  std::vector<qsizetype> lineStarts;
   // y of the first line that did not fit, 0 when all text was placed.
   int stopY = 0;
   // Bottom of the last placed line; the rectangle's top when nothing was placed.

@@ -1,20 +1,27 @@
 #pragma once
 // Replays a page picture into a paint engine that records what was drawn:
-// text with its baseline position, lines and images, in device pixels.
+// text with its baseline position and line box, lines and images, in device
+// pixels. A text is whole when its line box (ascent to descent) lies inside
+// the clip in force and on the sheet: only then does the reader see it all.
 
 #include <QPaintDevice>
+#include <QPainterPath>
+#include <QRegion>
 #include <QPaintEngine>
 #include <QPicture>
 #include <QPainter>
 #include <QString>
 #include <QTextItem>
 
+#include <optional>
 #include <vector>
 #include "ReportPicture.h"
 
 struct TDrawnText {
   QString text;
   QPointF pos;  // baseline start
+  QRectF box;   // ascent to descent, the text's width
+  bool whole = true;
 };
 
 struct TDrawnLine {
@@ -30,13 +37,32 @@ class TRecordingEngine : public QPaintEngine {
   void updateState(const QPaintEngineState& state) override {
     if (state.state() & DirtyPen) pen = state.pen();
     if (state.state() & DirtyTransform) transform = state.transform();
+    if (state.state() & DirtyClipEnabled) clipEnabled = state.isClipEnabled();
+    if (state.state() & DirtyClipRegion) Clip(transform.map(state.clipRegion()), state.clipOperation());
+    if (state.state() & DirtyClipPath)
+      Clip(QRegion(transform.map(state.clipPath()).boundingRect().toAlignedRect()), state.clipOperation());
+  }
+  void Clip(const QRegion& region, Qt::ClipOperation op) {
+    if (op == Qt::NoClip) {
+      clip.reset();
+    } else if (op == Qt::IntersectClip && clip) {
+      clip = *clip & region;
+    } else {
+      clip = region;
+      clipEnabled = true;
+    }
   }
   void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { images.push_back(transform.mapRect(r)); }
   void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
     images.push_back(transform.mapRect(r));
   }
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    texts.push_back({item.text(), transform.map(p)});
+    const QRectF box = transform.mapRect(QRectF(p.x(), p.y() - item.ascent(), item.width(),
+                                                item.ascent() + item.descent()));
+    const QRect pixels = box.toAlignedRect();
+    bool whole = QRect(QPoint(0, 0), sheet).contains(pixels);
+    if (clipEnabled && clip) whole = whole && (QRegion(pixels) - *clip).isEmpty();
+    texts.push_back({item.text(), transform.map(p), box, whole});
   }
   void drawLines(const QLineF* lines, int count) override {
     for (int i = 0; i < count; ++i) this->lines.push_back({transform.map(lines[i]), pen.widthF()});
@@ -54,6 +80,9 @@ class TRecordingEngine : public QPaintEngine {
 
   QPen pen;
   QTransform transform;
+  QSize sheet;
+  std::optional<QRegion> clip;
+  bool clipEnabled = false;
   std::vector<TDrawnText> texts;
   std::vector<TDrawnLine> lines;
   std::vector<QRectF> images;
@@ -61,7 +90,7 @@ class TRecordingEngine : public QPaintEngine {
 
 class TRecordingDevice : public QPaintDevice {
  public:
-  explicit TRecordingDevice(QSize size, int dpi = 300) : size_(size), dpi_(dpi) {}
+  explicit TRecordingDevice(QSize size, int dpi = 300) : size_(size), dpi_(dpi) { engine_.sheet = size; }
   QPaintEngine* paintEngine() const override { return &engine_; }
   TRecordingEngine& Engine() { return engine_; }
 
@@ -102,6 +131,13 @@ struct TDrawn {
     QString all;
     for (const auto& t : texts) all += t.text + u'\n';
     return all;
+  }
+  // The texts a reader does not see whole.
+  QStringList Cut() const {
+    QStringList cut;
+    for (const auto& t : texts)
+      if (!t.whole) cut << t.text;
+    return cut;
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,18 @@ inline std::unique_ptr<TReportPainter> PainterWith(const std::vector<TTemplatePa
   auto painter = MakePainter();
   if (!painter->LoadTemplateText(TemplateXml(pages))) return nullptr;
   return painter;
+}
+
+// "Line 001" CR LF "Line 002" ... up to count.
+inline std::string NumberedLines(int count, const char* prefix = "Line ") {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%03d", prefix, i);
+    text += buf;
+    if (i < count) text += "\r\n";
+  }
+  return text;
 }
 
 inline void FillTable(TReportDataTable& table, const std::vector<std::string>& columns,

@@ -21,17 +21,6 @@ TReportElement HLine(double top, int height = 20, std::string group = "0") {
   return e;
 }
 
-std::string NumberedLines(int count, const char* prefix = "Line ") {
-  std::string text;
-  for (int i = 1; i <= count; ++i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%03d", prefix, i);
-    text += buf;
-    if (i < count) text += "\r\n";
-  }
-  return text;
-}
-
 // Every text item of every page, in paint order.
 std::vector<QString> AllTexts(const TReportPainter& painter) {
   std::vector<QString> all;
@@ -172,29 +161,6 @@ TEST(ReportPainter, BodyElementsPaintInTopOrderAndGroupsMove) {
   EXPECT_EQ(lines.lines[2].line.y1(), 140 + 35);  // new group at the last bottom
 }
 
-TEST(ReportPainter, OverflowingMemoContinuesWithItsRest) {
-  const std::string text = NumberedLines(200);
-  auto painter = PainterWith({MakePage({Label(0.1, "Header")}, {Memo(0, text)}, {Label(0.1, "Footer")})});
-  ASSERT_TRUE(painter);
-  painter->Paint(false);
-  ASSERT_GE(painter->PageCount, 3);
-  QStringList lines;
-  for (const auto& t : AllTexts(*painter))
-    if (t.startsWith(QLatin1String("Line "))) lines << t;
-  ASSERT_EQ(lines.size(), 200);
-  for (int i = 0; i < 200; ++i) EXPECT_EQ(lines[i], QStringLiteral("Line %1").arg(i + 1, 3, 10, QChar(u'0')));
-
-  // The first page holds one line more than fits above the bottom margin.
-  const QFont font = MakeReportFont(QStringLiteral("MS Sans Serif"), 8, 0, 300);
-  const int room = 3424 - 877;
-  int fit = 0;
-  while (TextBlockHeight(QString::fromStdString(NumberedLines(fit + 1)), font, 2) < room) ++fit;
-  int onFirst = 0;
-  for (const auto& t : Replay(painter->Pages[0]).texts) onFirst += t.text.startsWith(QLatin1String("Line "));
-  EXPECT_EQ(onFirst, fit + 1);
-  EXPECT_TRUE(Replay(painter->Pages.back()).Find(QStringLiteral("Footer")));
-}
-
 TEST(ReportPainter, BoundMemoThatOverflowsCarriesItsRestAndEnds) {
   auto painter = PainterWith({MakePage({}, {Label(0, "", "OrgName"), Memo(0.1, "", 40, "Desc")}, {})});
   ASSERT_TRUE(painter);
@@ -330,6 +296,22 @@ TEST(ReportPainter, LoadFailuresReturnTheirMessageAndShowNothing) {
   EXPECT_TRUE(loaded.message.isEmpty());
 }
 
+TEST(ReportPainter, PaintAfterAFailedLoadGivesNoPages) {
+  auto painter = PainterWith({MakePage({}, {Label(0.1, "Old")}, {})});
+  ASSERT_TRUE(painter);
+  painter->Paint(false);
+  ASSERT_EQ(painter->Pages.size(), 1u);
+  for (const bool fromFile : {true, false}) {
+    const TTemplateLoad load = fromFile ? painter->LoadTemplate(QStringLiteral("/no/such/List.ret"))
+                                        : painter->LoadTemplateText("<root><page>");
+    ASSERT_FALSE(load);
+    EXPECT_EQ(painter->PageCount, 0);
+    painter->Paint(false);
+    EXPECT_TRUE(painter->Pages.empty());
+    EXPECT_EQ(painter->PageCount, 0);
+  }
+}
+
 TEST(ReportPainter, ElementStatesFollowTheirRules) {
   TElementStates states;
   EXPECT_EQ(states.ResolveText("Memo1", "fixed"), "fixed");
@@ -426,11 +408,11 @@ TEST(ReportPainter, AGroupAfterAJustifiedMemoStartsBelowItsLastLine) {
   const TDrawn drawn = Replay(painter->Pages[0]);
   for (const char* word : {"Alpha", "beta", "Gamma", "delta", "Epsilon"})
     EXPECT_TRUE(drawn.Find(QString::fromLatin1(word))) << word;
-  // Body from 877 px; three lines of the font height plus 2 each; the line's
-  // box is 70 px high, drawn through its middle.
+  // Body from 877 px; three lines of the font height with 2 between them;
+  // the line's box is 70 px high, drawn through its middle.
   const QFontMetrics fm(MakeReportFont(QStringLiteral("MS Sans Serif"), 8, 0, 300));
   ASSERT_EQ(drawn.lines.size(), 1u);
-  EXPECT_EQ(drawn.lines[0].line.y1(), 877 + 3 * (fm.height() + 2) + 35);
+  EXPECT_EQ(drawn.lines[0].line.y1(), 877 + 3 * fm.height() + 2 * 2 + 35);
 }
 
 TEST(ReportPainter, PaintingRowsLogsNoWarnings) {

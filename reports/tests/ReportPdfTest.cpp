@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "PdfText.h"
 #include "ReportFixtures.h"
-#include "ReportPdf.h"
-
-namespace {
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess process;
-  process.start(program, args);
-  if (!process.waitForFinished(30000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
 
 TEST(ReportPdf, PrintedAndExportedPagesAreA4WithTheirText) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())

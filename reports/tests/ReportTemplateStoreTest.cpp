@@ -175,6 +175,10 @@ TEST(ReportTemplateStore, PageWriterAppendsPagesAndReplacesElementsInPlace) {
       "<root><page Custom=\"kept\" TopIndent=\"1\"><elements><BodyTemplatePart>"
       "<Element ClassName=\"TLabel\" Caption=\"old\"/></BodyTemplatePart></elements><extra/></page></root>"));
   TTemplatePage page = MakePage({}, {Label(0.1, "first")}, {});
+  page.top.height = 200;
+  page.body.height = 650;
+  page.bottom.height = 150;
+  page.values.bottomIndent = 950;
   WriteTemplatePage(store, 3, page);
   EXPECT_EQ(CountTemplatePages(store), 3);
   page.body.elements = {Label(0.2, "second")};
@@ -187,10 +191,30 @@ TEST(ReportTemplateStore, PageWriterAppendsPagesAndReplacesElementsInPlace) {
   // Values are set in place: an unknown one stays, known ones change.
   EXPECT_NE(xml.find("<page Custom=\"kept\" TopIndent=\"34\""), std::string::npos) << xml;
   EXPECT_EQ(ReadBack(xml, 0).body.elements.at(0).text, "second");
-  // Appended pages carry the page values and empty parts.
-  EXPECT_TRUE(ReadBack(xml, 1).body.elements.empty());
-  EXPECT_TRUE(ReadBack(xml, 1).body.present);
+  // Appended pages carry the page values and part sizes, and no elements.
+  const TTemplatePage padding = ReadBack(xml, 1);
+  EXPECT_TRUE(padding.body.elements.empty());
+  EXPECT_TRUE(padding.body.present);
+  EXPECT_EQ(padding.values.bottomIndent, 950);
+  EXPECT_EQ(padding.top.height, 200);
+  EXPECT_EQ(padding.body.height, 650);
+  EXPECT_EQ(padding.bottom.height, 150);
+  EXPECT_EQ(padding.top.width, 705);
   EXPECT_EQ(ReadBack(xml, 2).body.elements.at(0).text, "first");
+}
+
+TEST(ReportTemplateStore, BodyHeightIsWrittenAsWhatTopAndBottomLeave) {
+  // A model whose parts do not add up to the page cannot reach the file.
+  TTemplatePage page = MakePage({}, {}, {});
+  page.top.height = 120;
+  page.body.height = 500;
+  page.bottom.height = 80;
+  TDtStorage store;
+  WriteTemplatePage(store, 2, page);
+  const std::string xml = store.SaveToString();
+  EXPECT_EQ(Occurrences(xml, "BodyPartHeight=\"800\""), 2u) << xml;
+  EXPECT_EQ(Occurrences(xml, "PageHeight=\"1000\""), 2u) << xml;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(ReadBack(xml, i).body.height, 800);
 }
 
 TEST(ReportTemplateStore, SavingTwiceKeepsOneBackupCopy) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ReportFonts.h"
+#include "ReportMemoLayout.h"
 #include "ReportText.h"
 #include "TestApp.h"
 
@@ -38,31 +39,54 @@ TEST(ReportText, WindowsFacesMapToInstalledFaces) {
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
 }
 
-TEST(ReportText, BlockHeightCountsLinesWithoutWrapping) {
+TEST(MemoLayout, CountsParagraphsAndWrappedLines) {
   const QFont font = TestFont();
-  const int h = QFontMetrics(font).height();
-  EXPECT_EQ(TextBlockHeight(QStringLiteral("one"), font, 2), h);
-  EXPECT_EQ(TextBlockHeight(QStringLiteral("one\r\ntwo\r\nthree\r\n"), font, 2), 3 * h + 4);
-  EXPECT_EQ(TextBlockHeight(QStringLiteral("a\n\nb"), font, 5), 3 * h + 10);
-  EXPECT_EQ(TextBlockHeight(QString(), font, 2), 0);
+  const QFontMetrics fm(font);
+  const int h = fm.height();
+  const int wide = 5000;
+  const struct {
+    QString text;
+    int width;
+    int lines;
+  } cases[] = {
+      {QStringLiteral("one"), wide, 1},
+      {QStringLiteral("one\r\ntwo\r\nthree\r\n"), wide, 3},  // a final break adds no line
+      {QStringLiteral("a\n\rb"), wide, 3},
+      {QString(), wide, 0},
+      {QStringLiteral("alpha beta gamma"), fm.horizontalAdvance(QStringLiteral("alpha beta")) + 5, 2},
+      // A word wider than the box is broken rather than cut.
+      {QStringLiteral("abcdefghij"), fm.horizontalAdvance(QStringLiteral("abcd")), 3},
+  };
+  for (const auto& c : cases) {
+    const TMemoLayout layout(c.text, font, c.width, TTextAlign::Left);
+    EXPECT_EQ(layout.LineCount(), c.lines) << c.text.toStdString();
+    EXPECT_EQ(layout.Height(layout.LineCount()), c.lines ? c.lines * h + (c.lines - 1) * 2 : 0);
+  }
+  const TMemoLayout wrapped(QStringLiteral("alpha beta gamma"), font,
+                            fm.horizontalAdvance(QStringLiteral("alpha beta")) + 5, TTextAlign::Right);
+  EXPECT_EQ(wrapped.LineStart(1), 11);  // "gamma"
+  EXPECT_EQ(wrapped.LineStart(2), 16);
 }
 
-TEST(ReportText, SplitKeepsOneLineMoreThanFits) {
+TEST(MemoLayout, SplitsAtLinesBelowAHeight) {
   const QFont font = TestFont();
   const int h = QFontMetrics(font).height();
   const QString text = QStringLiteral("1\r\n2\r\n3\r\n4\r\n5");
-  // Two lines measure 2h + 2: room for two, so three are kept.
-  auto [kept, rest] = SplitTextToHeight(text, font, 2 * h + 3);
-  EXPECT_EQ(kept, QStringLiteral("1\r\n2\r\n3"));
-  EXPECT_EQ(rest, QStringLiteral("4\r\n5"));
-  // All fits: nothing is carried.
-  std::tie(kept, rest) = SplitTextToHeight(text, font, 10 * h);
-  EXPECT_EQ(kept, text);
-  EXPECT_TRUE(rest.isEmpty());
-  // Not even one line fits: the text stays whole.
-  std::tie(kept, rest) = SplitTextToHeight(text, font, h / 2);
-  EXPECT_EQ(kept, text);
-  EXPECT_TRUE(rest.isEmpty());
+  const TMemoLayout layout(text, font, 1000, TTextAlign::Left);
+  // Two lines measure 2h + 2.
+  EXPECT_EQ(layout.LinesBelow(2 * h + 3), 2);
+  EXPECT_EQ(layout.LinesBelow(2 * h + 2), 1);
+  EXPECT_EQ(layout.LinesBelow(h / 2), 0);
+  EXPECT_EQ(layout.LinesBelow(100 * h), 5);
+  EXPECT_EQ(text.mid(layout.LineStart(3)), QStringLiteral("4\r\n5"));
+
+  // Justified lines start where their first word stands; "cc" goes down.
+  const QFontMetrics fm(font);
+  const QString words = QStringLiteral("aaaa bbbb cc dddd eeee");
+  const TMemoLayout justified(words, font, fm.horizontalAdvance(QStringLiteral("aaaa bbbb cc")) + 5,
+                              TTextAlign::Justified);
+  ASSERT_GE(justified.LineCount(), 2);
+  EXPECT_EQ(words.mid(justified.LineStart(1)), QStringLiteral("cc dddd eeee"));
 }
 
 TEST(ReportText, JustifiedLinesFillTheWidthExceptBrokenAndLastLines) {
