@@ -1,5 +1,6 @@
 #include "EditorText.h"
 
+#include "CodePage1250.h"
 #include "QtText.h"
 
 #include <QTextBlock>
@@ -39,21 +40,22 @@ size_t PieceEnd(std::string_view bytes, size_t start) {
 // with their line number, counted on from `line`.
 QString PieceText(std::string_view piece, std::string_view defaultEnd, int& line,
                   std::vector<std::pair<int, std::string_view>>& ownEnds) {
-  QString text = FromCp1250(piece);
-  qsizetype out = 0;
-  for (size_t in = 0; in < piece.size(); ++out) {
+  QString text(qsizetype(piece.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (size_t in = 0; in < piece.size();) {
     const size_t endLength = LineEndLength(piece, in);
     if (endLength == 0) {
-      text[out] = text[qsizetype(in++)];
+      // Every Windows-1250 character is one UTF-16 unit.
+      *out++ = QChar(char16_t(Cp1250ToUnicode(static_cast<unsigned char>(piece[in++]))));
       continue;
     }
     const std::string_view end = piece.substr(in, endLength);
     if (end != defaultEnd) ownEnds.emplace_back(line, end);
     ++line;
-    text[out] = QLatin1Char('\n');
+    *out++ = QLatin1Char('\n');
     in += endLength;
   }
-  text.truncate(out);
+  text.truncate(out - text.constData());
   return text;
 }
 

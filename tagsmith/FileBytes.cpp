@@ -14,12 +14,16 @@ ReadResult ReadFileBytes(const QString& path) {
     result.error = QStringLiteral("Soubor %1 nelze otevřít: %2").arg(path, file.errorString());
     return result;
   }
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  // Straight into the result: a large file is not held twice.
+  std::string bytes(static_cast<size_t>(file.size()), '\0');
+  const qint64 got = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (got < 0 || file.error() != QFileDevice::NoError) {
     result.error = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(path, file.errorString());
     return result;
   }
-  result.bytes = data.toStdString();
+  bytes.resize(static_cast<size_t>(got));
+  bytes += file.readAll().toStdString();  // whatever a growing file gained meanwhile
+  result.bytes = std::move(bytes);
   return result;
 }
 

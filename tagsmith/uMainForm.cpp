@@ -37,7 +37,7 @@ TfMainForm::TfMainForm(QWidget* parent) : QMainWindow(parent) {
   edXML->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   setCentralWidget(edXML);
   editorText_ = std::make_unique<EditorText>(edXML->document());
-  highlighter_ = new TXmlHighlighter(edXML->document());
+  highlighter_ = new TXmlHighlighter(edXML);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -205,8 +205,8 @@ bool TfMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TfMainForm::Recolour() { highlighter_->recolour(edXML->palette().color(QPalette::Base)); }
 
-// After a load or a conversion: the new text was coloured as it went in, so a
-// full pass (seconds on a large file) is needed only when the theme changed.
+// After a load or a conversion: the lines are coloured as they come on
+// screen; the scheme changes only with the theme.
 void TfMainForm::refreshColours() {
   highlighter_->recolour(edXML->palette().color(QPalette::Base), true);
 }

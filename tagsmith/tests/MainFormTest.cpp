@@ -214,7 +214,10 @@ TEST_F(MainForm, ConversionRewritesTheBytesAndCanBeUndone) {
   EXPECT_TRUE(form.edXML->toPlainText().contains(QStringLiteral("Příliš žluťoučký kůň"))) << form.edXML->toPlainText().toStdString();
   EXPECT_TRUE(form.isModified());
   EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("BusyPanel")), nullptr);
-  EXPECT_FALSE(form.edXML->document()->lastBlock().previous().layout()->formats().isEmpty());  // coloured
+  form.show();
+  QApplication::processEvents();
+  form.edXML->viewport()->repaint();
+  EXPECT_FALSE(form.edXML->document()->firstBlock().layout()->formats().isEmpty());  // coloured on screen
   form.Zpt1->trigger();
   EXPECT_EQ(form.text().bytes(), dos);
 }

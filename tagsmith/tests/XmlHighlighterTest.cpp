@@ -3,6 +3,7 @@
 
 #include "TagsmithTestApp.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -72,20 +73,65 @@ TEST(XmlColours, ReadableOnLightAndDarkBackgrounds) {
                                                    << colour.name().toStdString();
 }
 
-TEST(TXmlHighlighter, FormatsTheDocumentAndFollowsTheBackground) {
-  EnsureTestApp();
+QColor FirstColour(const QTextBlock& block) {
+  const auto formats = block.layout()->formats();
+  return formats.isEmpty() ? QColor() : formats.front().format.foreground().color();
+}
+
+class HighlightedEditor : public ::testing::Test {
+ protected:
+  HighlightedEditor() {
+    editor.resize(400, 300);
+    editor.show();
+  }
+  void paint() {
+    editor.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  QApplication* app = EnsureTestApp();
   QPlainTextEdit editor;
-  auto* highlighter = new TXmlHighlighter(editor.document());
+  TXmlHighlighter* highlighter = new TXmlHighlighter(&editor);
+};
+
+TEST_F(HighlightedEditor, ColoursTheLinesOnScreenAndFollowsTheBackground) {
   editor.setPlainText(QStringLiteral("<a x=\"1\">\n<!-- two\nlines --></a>"));
+  paint();
   const QTextBlock last = editor.document()->lastBlock();
   const auto formats = last.layout()->formats();
   ASSERT_FALSE(formats.isEmpty());
   EXPECT_EQ(formats.front().start, 0);
-  EXPECT_EQ(formats.front().format.foreground().color(), LightXmlColours().of(K::Comment));
+  EXPECT_EQ(FirstColour(last), LightXmlColours().of(K::Comment));
+  EXPECT_EQ(FirstColour(editor.document()->firstBlock()), LightXmlColours().of(K::Tag));
 
   highlighter->recolour(QColor(0x20, 0x20, 0x20));
-  EXPECT_EQ(editor.document()->lastBlock().layout()->formats().front().format.foreground().color(),
-            DarkXmlColours().of(K::Comment));
+  EXPECT_EQ(FirstColour(editor.document()->lastBlock()), DarkXmlColours().of(K::Comment));
+}
+
+TEST_F(HighlightedEditor, ALineFarDownTakesTheStateFromAboveWhenItComesOnScreen) {
+  // A comment opened on the first line runs over 5,000 lines.
+  QString text = QStringLiteral("<!-- open\n");
+  for (int i = 0; i < 5000; ++i) text += QStringLiteral("<a x=\"%1\"/>\n").arg(i);
+  text += QStringLiteral("--> <b/>\n<c/>");
+  editor.setPlainText(text);
+  paint();
+  const QTextDocument* document = editor.document();
+  EXPECT_EQ(FirstColour(document->findBlockByNumber(1)), LightXmlColours().of(K::Comment));
+  EXPECT_TRUE(document->findBlockByNumber(2500).layout()->formats().isEmpty());  // off screen: not yet
+
+  editor.moveCursor(QTextCursor::End);
+  paint();
+  EXPECT_EQ(FirstColour(document->lastBlock().previous()), LightXmlColours().of(K::Comment));
+  EXPECT_EQ(FirstColour(document->lastBlock()), LightXmlColours().of(K::Tag));
+
+  // Closing the comment at the top changes the lines on screen at the bottom.
+  QTextCursor top(editor.document());
+  top.movePosition(QTextCursor::EndOfBlock);
+  top.insertText(QStringLiteral(" -->"));
+  paint();
+  const QTextBlock closing = document->lastBlock().previous();
+  ASSERT_FALSE(closing.layout()->formats().isEmpty());
+  EXPECT_EQ(closing.layout()->formats().front().start, 4);  // "-->" is plain text now
+  EXPECT_EQ(FirstColour(closing), LightXmlColours().of(K::Tag));
 }
 
 }  // namespace
