@@ -5,6 +5,7 @@
 #include "CatalogueGenerator.h"
 #include "CatalogueRecords.h"
 #include "DialogService.h"
+#include "OffscreenBenchmarkMain.h"
 #include "RootDir.h"
 #include "uMainForm.h"
 
@@ -86,12 +87,4 @@ BENCHMARK(BM_tvMediaChange)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

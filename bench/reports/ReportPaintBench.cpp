@@ -3,6 +3,7 @@
 
 #include "CodePage1250.h"
 #include "HeapMeter.h"
+#include "OffscreenBenchmarkMain.h"
 #include "Qv_ReportPainter.h"
 #include "ReportDataTable.h"
 
@@ -64,11 +65,4 @@ BENCHMARK(BM_PaintFilmList)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealT
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
