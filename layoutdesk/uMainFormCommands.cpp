@@ -21,6 +21,7 @@
 #include "TextViewer.h"
 #include "uMainForm.h"
 #include "uPreview.h"
+#include "uProperties.h"
 
 namespace layoutdesk {
 
@@ -70,7 +71,9 @@ void TfMainForm::OpenTemplate(const QString& path) {
                 QStringLiteral("Šablonu \"%1\" se nepodařilo načíst:\n%2").arg(path, FromCp1250(error)));
     return;
   }
-  NewTemplate();
+  // Declining to delete the elements shown cancels the opening, so no page
+  // gets mixed with another.
+  if (!NewTemplate()) return;
   document_ = std::move(opened);
   pageCount_ = std::max(1, document_->StoredPages());
   LoadPage(1);
@@ -154,7 +157,8 @@ void TfMainForm::acDeletePageExecute() {
 }
 
 void TfMainForm::acDeleteElementExecute() {
-  if (!isActiveWindow() && isVisible()) return;
+  // An element only: never while the properties show a guide line.
+  if ((!isActiveWindow() && isVisible()) || properties_->Shown() != rfElement) return;
   surface_->RemoveElement(surface_->Selected());
 }
 

@@ -61,6 +61,19 @@ TEST_F(Drawing, VerticalLineInA45By10ControlIsDrawnAt22) {
   }
 }
 
+TEST_F(Drawing, JustifiedLabelShowsCentred) {
+  TDesignElement* label = add(TElementClass::Label, 1, {0, 0, 200, 20});
+  label->SetAutosize(false);
+  label->resize(200, 20);
+  label->SetText(QStringLiteral("Roztahnout"));
+  label->SetAlign(2);
+  const QImage centred = Render(label);
+  label->SetAlign(3);
+  EXPECT_EQ(Render(label), centred);
+  label->SetAlign(0);
+  EXPECT_NE(Render(label), centred);
+}
+
 TEST_F(Drawing, BevelEdgesFollowTagOnTheLastPixels) {
   TDesignElement* bevel = add(TElementClass::Bevel, 1, {0, 0, 20, 10});
   bevel->SetEdge(0, false);  // Tag 1222

@@ -2,12 +2,15 @@
 #include "DesignSurface.h"
 #include "DialogService.h"
 #include "LayoutdeskTestApp.h"
+#include "T_QvPanelGrid.h"
 #include "TemplateDocument.h"
 #include "uMainForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -121,6 +124,48 @@ TEST_F(WindowServices, TwoThousandElementsLoadAndListSorted) {
   const QStringList items = form.ElementListItems();
   ASSERT_EQ(items.size(), 2000);
   EXPECT_EQ(items.front(), QStringLiteral("F0|TLabel"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowServices, ListShowsTheElementListReadOnly) {
+  TfMainForm form(temp("Layoutdesk.xml"));
+  form.Surface()->CreateElement(TElementClass::Line, 0, {0, 0});
+  form.Surface()->CreateElement(TElementClass::Memo, 1, {0, 0})->SetName(QStringLiteral("Desc"));
+  QString shown;
+  bool readOnly = false;
+  QTimer::singleShot(0, [&] {
+    auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(viewer, nullptr);
+    auto* area = viewer->findChild<QTextEdit*>(QStringLiteral("TextArea"));
+    shown = area->toPlainText();
+    readOnly = area->isReadOnly();
+    viewer->accept();
+  });
+  form.btnListClick();
+  EXPECT_EQ(shown, QStringLiteral("Desc|TMemo\n|T_QvLine"));
+  EXPECT_TRUE(readOnly);
+}
+
+TEST_F(WindowServices, InfoLabelNamesTheTargetPart) {
+  TfMainForm form(temp("Layoutdesk.xml"));
+  QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), QPointF(40, 40), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(form.Surface()->Part(2), &move);
+  EXPECT_TRUE(form.lblInfo->text().endsWith(QStringLiteral(" / BottomTemplatePart"))) << form.lblInfo->text().toStdString();
+  EXPECT_EQ(form.Surface()->TargetPart(), 2);
+  EXPECT_EQ(form.Surface()->InsertionPoint(), QPoint(40, 40));
+}
+
+TEST_F(WindowServices, DeclinedDeletionCancelsOpening) {
+  WriteAll(temp("a.ret"), ReadAll(SampleTemplate("Seznam filmu.ret")));
+  TfMainForm form(temp("Layoutdesk.xml"));
+  form.Surface()->CreateElement(TElementClass::Line, 0, {0, 0});
+  dialogs.answer(DlgNo);
+  form.OpenTemplate(temp("a.ret"));
+  EXPECT_TRUE(form.FileName().isEmpty());
+  EXPECT_EQ(form.Surface()->Elements().size(), 1u);
 }
 
 }  // namespace
