@@ -123,6 +123,11 @@ bool CheckContentLength(TTransfer& t, std::string_view line) {
     return false;
   }
   std::string number(value.substr(std::min(value.find_first_not_of('0'), value.size() - 1)));
+  constexpr std::string_view kLargest = "9223372036854775807";  // what a 64-bit size holds
+  if (number.size() > kLargest.size() || (number.size() == kLargest.size() && number > kLargest)) {
+    t.invalidResponse = "the Content-Length " + number + " is too large";
+    return false;
+  }
   if (!t.contentLength.empty() && t.contentLength != number) {
     t.invalidResponse = "two different Content-Length headers, " + t.contentLength + " and " + number;
     return false;

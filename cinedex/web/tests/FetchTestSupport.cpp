@@ -113,6 +113,7 @@ void InstallCannedAnswers(TestHttpServer& server) {
   server.On("/samelength", Reply("HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\nContent-Length: " + length +
                                  "\r\n\r\n" + kPage));
   server.On("/badlength", Reply("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\n" + kPage));
+  server.On("/hugelength", Reply("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n" + kPage));
   server.On("/badchunk", Reply("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\nxx\r\n0\r\n\r\n"));
   server.On("/stall", [](TestHttpServer& s, int socket, const std::string&) {
     if (TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n" + std::string(3000, 's'))) {

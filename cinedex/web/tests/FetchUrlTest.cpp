@@ -66,6 +66,7 @@ const TOutcomeCase kOutcomes[] = {
     {"/twolengths", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "Content-Length"},
     {"/samelength", false, true, 200, 200, nullptr},
     {"/badlength", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "Content-Length"},
+    {"/hugelength", false, false, -WEB_ERROR_INVALID_SERVER_RESPONSE, 0, "Content-Length"},
     {"/badchunk", false, false, 200, 200, "The body did not arrive whole: The server's response is not valid HTTP."},
 };
 
