@@ -48,10 +48,10 @@ int main(int argc, char* argv[]) {
     parameters << QString::fromLocal8Bit(arguments[i].c_str());
   }
 
-  MainFormOptions options;
+  cinedex::MainFormOptions options;
   options.parameters = parameters;
   options.version = QStringLiteral(SUITE_VERSION);
-  TfMainForm form(std::move(options));
+  cinedex::TfMainForm form(std::move(options));
   form.InitializeCatalogue();
   form.show();
   return app.exec();

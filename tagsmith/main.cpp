@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tagsmith"));
   InstallCzechQtTranslations(app);
 
-  TfMainForm form;
+  tagsmith::TfMainForm form;
   form.show();
   const QStringList args = QApplication::arguments();
   if (args.size() > 1) form.OpenFile(QFileInfo(args.at(1)).absoluteFilePath());

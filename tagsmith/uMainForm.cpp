@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTextCursor>
 
+namespace tagsmith {
+
 namespace {
 
 // Tagsmith's panel stays where it was put and lets the window catch up first.
@@ -253,3 +255,5 @@ void TfMainForm::Oprogramu1Click() {
                   .arg(QStringLiteral(SUITE_VERSION)),
               DlgOk, QStringLiteral("O programu"));
 }
+
+}  // namespace tagsmith

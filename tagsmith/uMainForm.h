@@ -16,6 +16,9 @@ class QStatusBar;
 class TFindDialog;
 class TXmlHighlighter;
 
+// Tagsmith's window lives in a namespace of its own, apart from the other programs' TfMainForm.
+namespace tagsmith {
+
 class TfMainForm : public QMainWindow {
   Q_OBJECT
  public:
@@ -80,3 +83,5 @@ class TfMainForm : public QMainWindow {
   std::unique_ptr<EditorText> editorText_;
   TXmlHighlighter* highlighter_;
 };
+
+}  // namespace tagsmith

@@ -16,6 +16,8 @@
 
 #include <fstream>
 
+using namespace cinedex;
+
 namespace {
 
 struct Folder {
@@ -28,7 +30,6 @@ struct Folder {
 
 std::unique_ptr<TfMainForm> NewForm(const Folder& folder) {
   MainFormOptions o;
-  o.rootDir = folder.root();
   o.endProcess = [](int) {};
   return std::make_unique<TfMainForm>(std::move(o));
 }

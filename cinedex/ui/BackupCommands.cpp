@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+namespace cinedex {
+
 BackupCommands::BackupCommands(MediaOperationsHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
 void BackupCommands::Provstzlohu1Click() {
@@ -77,3 +79,5 @@ void BackupCommands::V2Click() {
   ShowMessage(window, DlgKind::Information, Translate("Mazanidokonceno", QStringLiteral("Mazání dokončeno.")), DlgOk,
               Translate("Informace", QStringLiteral("Informace")));
 }
+
+}  // namespace cinedex

@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QPointer>
 
-class MediaOperationsHost;
 class QLabel;
+
+namespace cinedex {
+
+class MediaOperationsHost;
 
 class BackupCommands : public QObject {
   Q_OBJECT
@@ -26,3 +29,5 @@ class BackupCommands : public QObject {
   MediaOperationsHost& host_;
   QPointer<QLabel> progressPanel_;  // set only while a backup runs
 };
+
+}  // namespace cinedex

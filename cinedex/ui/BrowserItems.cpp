@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+namespace cinedex {
+
 namespace {
 
 QPixmap FilmIconPixmap() {
@@ -137,3 +139,5 @@ void FilmItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                     index.data(Qt::DisplayRole).toString());
   painter->restore();
 }
+
+}  // namespace cinedex

@@ -10,6 +10,8 @@
 
 struct TDtNode;
 
+namespace cinedex {
+
 // Item data roles shared by the tree, the list and their painters.
 enum BrowserRole {
   RecordRole = Qt::UserRole + 1,  // the TDtNode* of the item
@@ -77,3 +79,5 @@ class FilmItemDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   static int RowHeight(const QFont& font);
 };
+
+}  // namespace cinedex

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace cinedex {
+
 namespace {
 
 constexpr int kButtonWidth = 16;
@@ -268,3 +270,5 @@ bool TCheckedComboBox::eventFilter(QObject* watched, QEvent* event) {
   }
   return QFrame::eventFilter(watched, event);
 }
+
+}  // namespace cinedex

@@ -13,6 +13,8 @@ class QListWidgetItem;
 class QMenu;
 class QToolButton;
 
+namespace cinedex {
+
 class TCheckedComboBox : public QFrame {
   Q_OBJECT
  public:
@@ -90,3 +92,5 @@ class TCheckedComboBox : public QFrame {
   bool sorted_ = false;
   bool updating_ = false;
 };
+
+}  // namespace cinedex

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace cinedex {
+
 namespace {
 
 constexpr int kCoverWidth = 174;
@@ -430,3 +432,5 @@ void TFilmDetailEditor::SetSiteHosts(const SiteHosts& hosts) {
   pnlLedIMDB->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.imdb)));
   pnlLedFDB->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.fdb)));
 }
+
+}  // namespace cinedex

@@ -16,7 +16,6 @@
 #include <vector>
 
 class QAction;
-class FilmDetailHost;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -28,6 +27,10 @@ class QRadioButton;
 class QSpinBox;
 class QTimeEdit;
 class QToolButton;
+
+namespace cinedex {
+
+class FilmDetailHost;
 class TCheckedComboBox;
 
 class TFilmDetailEditor : public QWidget, public FilmDetailPart {
@@ -171,3 +174,5 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   TCheckedComboBox* lastTickCombo_ = nullptr;  // the one popCombos acts on
   QImage brightStars_, dimStars_, visibleStars_;
 };
+
+}  // namespace cinedex

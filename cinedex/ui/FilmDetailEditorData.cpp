@@ -31,6 +31,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+namespace cinedex {
+
 namespace {
 
 const QTime kDefaultTime(1, 30, 0);
@@ -353,3 +355,5 @@ void TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool rat
   }
   SetDirty(true);
 }
+
+}  // namespace cinedex

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace cinedex {
+
 class FilmDetailHost {
  public:
   virtual ~FilmDetailHost() = default;
@@ -18,3 +20,5 @@ class FilmDetailHost {
   // (tags 1-4).
   virtual void SearchTitle(int tag, const QString& text) = 0;
 };
+
+}  // namespace cinedex

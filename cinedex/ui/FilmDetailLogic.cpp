@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace cinedex {
+
 QTime ParseFilmTime(const QString& text) {
   const QString t = text.trimmed();
   QTime time = QTime::fromString(t, QString::fromLatin1(kTimeFormat));
@@ -103,3 +105,5 @@ QString TickedTextRemove(const QString& text, const QString& entry) {
   parts.removeAll(entry);
   return parts.join(QLatin1Char(','));
 }
+
+}  // namespace cinedex

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTime>
 
+namespace cinedex {
+
 // ---- masked texts
 
 // The running time's stored form; "1:30:00" style whatever the desktop locale,
@@ -42,3 +44,5 @@ QString TickedTextAdd(const QString& text, const QString& entry);
 QString TickedTextRemove(const QString& text, const QString& entry);
 // The entries of a stored tick-list value.
 QStringList TickedEntries(const QString& text);
+
+}  // namespace cinedex

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+namespace cinedex {
+
 namespace {
 
 struct LookupList {
@@ -342,3 +344,5 @@ bool TFilmDetailEditor::WindowKey(QKeyEvent* key) {
   btnSaveChangesClick();
   return true;
 }
+
+}  // namespace cinedex

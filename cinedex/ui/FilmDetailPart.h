@@ -8,6 +8,8 @@ class QWidget;
 struct TDtNode;
 class TDtStorage;
 
+namespace cinedex {
+
 class FilmDetailPart {
  public:
   virtual ~FilmDetailPart() = default;
@@ -32,3 +34,5 @@ class FilmDetailPart {
   // One tick of the window's 250 ms timer.
   virtual void BlinkTick() = 0;
 };
+
+}  // namespace cinedex

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 
+namespace cinedex {
+
 void MediaOperations::Koprovat1Click() {
   const TDtNode* film = view_.SelectedFilm();
   if (!film) return;
@@ -87,3 +89,5 @@ void MediaOperations::tvMediaDragDrop(QObject* source, const QPoint& pos) {
   MoveFilm(host_.Store(), film, medium);
   view_.ShowMedium(medium);
 }
+
+}  // namespace cinedex

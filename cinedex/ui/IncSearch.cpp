@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace cinedex {
+
 namespace {
 
 // Keeps Up, Down, Enter and Escape for the search instead of the line edit.
@@ -205,3 +207,5 @@ bool TListIncSearch::Locate(const QString& text, TGenLocateOp op) {
   list_->setCurrentRow(found);
   return true;
 }
+
+}  // namespace cinedex

@@ -17,6 +17,8 @@ class QListWidget;
 class QTimer;
 class QWidget;
 
+namespace cinedex {
+
 class TCustIncSr : public QObject {
   Q_OBJECT
  public:
@@ -98,3 +100,5 @@ class TListIncSearch : public TCustIncSr {
   QListWidget* list_;
   int indexAtOpen_ = -1;
 };
+
+}  // namespace cinedex

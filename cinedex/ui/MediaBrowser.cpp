@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace cinedex {
+
 QString FormatCounts(QString format, std::initializer_list<int> numbers) {
   qsizetype from = 0;
   for (int n : numbers) {
@@ -486,3 +488,5 @@ TDtNode* MediaBrowser::MediumAt(const QPoint& pos) const {
   QTreeWidgetItem* item = tvMedia->itemAt(pos);
   return item ? RecordOf(item->data(0, RecordRole)) : nullptr;
 }
+
+}  // namespace cinedex

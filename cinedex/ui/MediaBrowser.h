@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-class FilmDetailPart;
 class QAction;
 class QHBoxLayout;
 class QListWidget;
@@ -18,8 +17,12 @@ class QStatusBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class SaveQuestion;
 class TDtStorage;
+
+namespace cinedex {
+
+class FilmDetailPart;
+class SaveQuestion;
 
 class MediaBrowser : public QWidget, public MediaView {
   Q_OBJECT
@@ -125,3 +128,5 @@ class MediaBrowser : public QWidget, public MediaView {
 
 // Replaces each "%d" of a translated format in turn.
 QString FormatCounts(QString format, std::initializer_list<int> numbers);
+
+}  // namespace cinedex

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+namespace cinedex {
+
 namespace {
 
 constexpr int kSize = 32;
@@ -120,3 +122,5 @@ const QImage& FilmIconImage() {
   static const QImage icon = PaintFilmIcon();
   return icon;
 }
+
+}  // namespace cinedex

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <vector>
 
+namespace cinedex {
+
 inline constexpr int kRotateFrameCount = 11;
 
 // Image index of a medium type, -1 for an unknown type; selected image likewise.
@@ -19,3 +21,5 @@ int NextRotateFrame(int selectedIndex);
 const std::vector<QIcon>& ilRotateCD();
 // The film icon on a white background; white is its transparent colour.
 const QImage& FilmIconImage();
+
+}  // namespace cinedex

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+namespace cinedex {
+
 namespace {
 
 std::vector<std::string> Cp1250Texts(const QStringList& texts) {
@@ -282,3 +284,5 @@ bool MediaOperations::AddLookupEntry(LookupList list, const std::string& text) {
   if (added) detail_.LoadLookupLists(host_.Store());
   return added;
 }
+
+}  // namespace cinedex

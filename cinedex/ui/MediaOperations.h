@@ -10,16 +10,19 @@
 #include <optional>
 #include <string>
 
-class BackupCommands;
-class FilmDetailPart;
-class MediaOperationsHost;
-class MediaView;
 class QAction;
 class QActionGroup;
 class QPoint;
 class QWidget;
 struct TDtNode;
 enum class LookupList;
+
+namespace cinedex {
+
+class BackupCommands;
+class FilmDetailPart;
+class MediaOperationsHost;
+class MediaView;
 
 class MediaOperations : public QObject {
   Q_OBJECT
@@ -102,3 +105,5 @@ class MediaOperations : public QObject {
   // never reach it.
   QPointer<QObject> dropTarget_;
 };
+
+}  // namespace cinedex

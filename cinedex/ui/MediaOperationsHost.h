@@ -11,6 +11,8 @@
 class QWidget;
 class TDtStorage;
 
+namespace cinedex {
+
 class MediaOperationsHost : public SaveQuestion {
  public:
   virtual QWidget* Window() = 0;  // owns dialogs and busy panels
@@ -20,3 +22,5 @@ class MediaOperationsHost : public SaveQuestion {
   virtual QString TempMediumCaption() = 0;
   virtual bool SaveDatabase() = 0;
 };
+
+}  // namespace cinedex

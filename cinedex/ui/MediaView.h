@@ -10,6 +10,8 @@ class QPoint;
 class QWidget;
 struct TDtNode;
 
+namespace cinedex {
+
 class MediaView {
  public:
   virtual ~MediaView() = default;
@@ -48,3 +50,5 @@ class MediaView {
   // The medium of the tree item at a point of DropTarget(), or nullptr.
   virtual TDtNode* MediumAt(const QPoint& pos) const = 0;
 };
+
+}  // namespace cinedex

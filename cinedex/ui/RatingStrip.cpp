@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace cinedex {
+
 QImage PaintStarStrip(bool bright, const QColor& background) {
   QImage strip(kStarStripWidth, kStarStripHeight, QImage::Format_RGB888);
   strip.fill(background);
@@ -42,3 +44,5 @@ void ComposeRatingStrip(QImage& visible, const QImage& bright, const QImage& dim
   if (lit > 0) CopyColumns(bright, visible, 0, lit);
   CopyColumns(dim, visible, lit, visible.width());
 }
+
+}  // namespace cinedex

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 
+namespace cinedex {
+
 inline constexpr int kStarStripWidth = 160;
 inline constexpr int kStarStripHeight = 20;
 inline constexpr int kStarSize = 16;
@@ -15,3 +17,5 @@ QImage PaintStarStrip(bool bright, const QColor& background);
 void CopyColumns(const QImage& from, QImage& to, int first, int last);
 // Columns 0..lit-1 from `bright`, the rest from `dim`.
 void ComposeRatingStrip(QImage& visible, const QImage& bright, const QImage& dim, int lit);
+
+}  // namespace cinedex

@@ -1,6 +1,8 @@
 #pragma once
 // The question whether to save the film shown on the right before moving on.
 
+namespace cinedex {
+
 class SaveQuestion {
  public:
   virtual ~SaveQuestion() = default;
@@ -8,3 +10,5 @@ class SaveQuestion {
   // them; true when it asked.
   virtual bool AskSaveChanges() = 0;
 };
+
+}  // namespace cinedex

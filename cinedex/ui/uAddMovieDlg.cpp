@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace cinedex {
+
 // The "search now" choice is kept with the other options; the new-film action
 // starts no web search from it until the film search is part of the program.
 
@@ -147,3 +149,5 @@ void TfAddMovieDlg::StoreOptions() {
     store_.SetValue(options, name, StoredBox(name)->checkState() == Qt::Checked ? "1" : "0");
   store_.CloseAllSections();
 }
+
+}  // namespace cinedex

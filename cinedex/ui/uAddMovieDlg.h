@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class TDtStorage;
 
+namespace cinedex {
+
 class TfAddMovieDlg : public QDialog {
   Q_OBJECT
  public:
@@ -45,3 +47,5 @@ class TfAddMovieDlg : public QDialog {
 
   TDtStorage& store_;
 };
+
+}  // namespace cinedex

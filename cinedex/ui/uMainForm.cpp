@@ -21,6 +21,8 @@
 #include <QSplitter>
 #include <QTimer>
 
+namespace cinedex {
+
 QString CaptionVersion(const QString& version) {
   if (version.isEmpty()) return {};
   QStringList parts = version.split(QLatin1Char('.'));
@@ -244,3 +246,5 @@ void TfMainForm::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
+
+}  // namespace cinedex

@@ -18,13 +18,17 @@
 #include <memory>
 #include <string>
 
-class FilmDetailPart;
-class MediaOperations;
 class QAction;
 class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+
+// Cinedex's windows live in a namespace of their own, apart from the other programs' TfMainForm.
+namespace cinedex {
+
+class FilmDetailPart;
+class MediaOperations;
 
 struct MainFormOptions {
   QStringList parameters;   // command-line parameters, --data-dir already removed
@@ -127,3 +131,5 @@ class TfMainForm : public QMainWindow,
 
 // " 4.0.0.0" for "4.0.0": the four numbers of the version; empty for none.
 QString CaptionVersion(const QString& version);
+
+}  // namespace cinedex

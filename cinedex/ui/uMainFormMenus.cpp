@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace cinedex {
+
 namespace {
 
 QMenu* NewMenu(const char* name, QWidget* parent) {
@@ -117,3 +119,5 @@ void TfMainForm::RetranslateUi() {
   // The operations are no widget: no language change reaches them by itself.
   mediaOps_->RetranslateUi();
 }
+
+}  // namespace cinedex

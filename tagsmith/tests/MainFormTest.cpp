@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
+using tagsmith::TfMainForm;
+
 namespace {
 
 class MainForm : public ::testing::Test {

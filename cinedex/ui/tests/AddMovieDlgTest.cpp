@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 
+using namespace cinedex;
+
 namespace {
 
 // The five boxes as a word: D(ownload now), A(ll servers), I(MDB), C(SFD),

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace cinedex;
+
 namespace {
 
 using BackupCommandsTest = MediaOperationsTest;

@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+using namespace cinedex;
+
 struct BrowserControls {
   explicit BrowserControls(const QObject* root) {
     auto find = [root](auto*& control, const char* name) { FindControl(root, control, name); };

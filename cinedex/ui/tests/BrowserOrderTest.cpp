@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+using namespace cinedex;
+
 namespace {
 
 void EnsureApp() {

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QScreen>
 
+using namespace cinedex;
+
 namespace {
 
 // The application must exist before the fixture's widgets.

@@ -16,6 +16,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+using namespace cinedex;
+
 struct EditorControls {
   explicit EditorControls(const QWidget* editor) {
     auto find = [editor](auto*& control, const char* name) { FindControl(editor, control, name); };

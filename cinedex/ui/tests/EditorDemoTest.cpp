@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+using namespace cinedex;
+
 namespace {
 
 class EditorDemo : public ::testing::Test, public FilmDetailHost {

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 
+using namespace cinedex;
+
 namespace {
 
 TEST_F(FilmDetailEditorTest, LoadShowsEveryValue) {

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+using namespace cinedex;
+
 namespace {
 
 TEST_F(FilmDetailEditorTest, SwapButtonsSwapTitlesAndLanguages) {

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace cinedex;
+
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cinedex;
+
 namespace {
 
 TEST(LitStarColumns, RatingTextsOnTheFullStrip) {

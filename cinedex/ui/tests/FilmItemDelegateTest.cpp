@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+using namespace cinedex;
+
 namespace {
 
 // Dark pixels of one painted row: bold text has clearly more of them.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QString>
 
+using namespace cinedex;
+
 class FilmTitlePanel : public QLabel, public FilmDetailPart {
  public:
   explicit FilmTitlePanel(QWidget* parent = nullptr) : QLabel(parent) { setObjectName(QStringLiteral("pnlRight")); }

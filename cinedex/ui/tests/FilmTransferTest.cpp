@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QGuiApplication>
 
+using namespace cinedex;
+
 namespace {
 
 using FilmTransferTest = MediaOperationsTest;

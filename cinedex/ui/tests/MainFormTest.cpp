@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+using namespace cinedex;
+
 namespace {
 
 }  // namespace

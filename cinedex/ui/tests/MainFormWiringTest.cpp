@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace cinedex;
+
 namespace {
 
 const char kCatalogue[] =

@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+using namespace cinedex;
+
 namespace {
 
 // The test is the window around both parts: the editor's host and the operations'.

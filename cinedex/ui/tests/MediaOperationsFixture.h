@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace cinedex;
+
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE

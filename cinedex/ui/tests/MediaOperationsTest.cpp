@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+using namespace cinedex;
+
 namespace {
 
 TEST_F(MediaOperationsTest, NewCdTakesTheProposedOrEnteredNumberAndUsedNumbersAreRefused) {
