@@ -117,6 +117,7 @@ class TfMainForm : public QMainWindow,
   QMenu* Nastaveni1 = nullptr;
   QToolButton* Program1 = nullptr;
   QToolBar* tbMedia = nullptr;
+  QAction* acPrintAllMovies = nullptr;
   QAction* Konec1 = nullptr;
   QAction* Roztahovatobrzky1 = nullptr;
   QAction* Rozennstrojovlita1 = nullptr;

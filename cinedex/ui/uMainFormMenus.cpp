@@ -4,8 +4,10 @@
 #include "DialogService.h"
 #include "FilmDetailPart.h"
 #include "MediaOperations.h"
+#include "FilmPrintJob.h"
 #include "Translate.h"
 #include "uMainForm.h"
+#include "uPrePrint.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,6 +37,10 @@ void TfMainForm::BuildMenus() {
   MediaOperations& ops = *mediaOps_;
   Soubor1 = NewMenu("Soubor1", menuBar());
   menuBar()->addMenu(Soubor1);
+  acPrintAllMovies = NewAction("acPrintAllMovies", this);
+  connect(acPrintAllMovies, &QAction::triggered, this, [this] { PrintFilms(this, CatalogueFilms(CatalogueStore)); });
+  Soubor1->addAction(acPrintAllMovies);
+  Soubor1->addSeparator();
   Konec1 = NewAction("Konec1", this);
   connect(Konec1, &QAction::triggered, this, &QWidget::close);
   Soubor1->addAction(Konec1);
@@ -106,6 +112,7 @@ void TfMainForm::BuildToolbars() {
 
 void TfMainForm::RetranslateUi() {
   Soubor1->setTitle(Translate("Soubor", QStringLiteral("&Soubor")));
+  acPrintAllMovies->setText(Translate("Tiskseznamu", QStringLiteral("Tisk seznamu filmů...")));
   Konec1->setText(Translate("Konec", QStringLiteral("&Konec")));
   Funkce1->setTitle(Translate("Funkce", QStringLiteral("&Funkce")));
   Zmnittypmedia1->setTitle(Translate("Zmenittypmedia", QStringLiteral("Změnit typ media...")));

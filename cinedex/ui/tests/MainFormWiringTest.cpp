@@ -8,6 +8,8 @@
 #include "MediaOperationsFixture.h"
 #include "RootDir.h"
 #include "uMainForm.h"
+#include "uPrePrint.h"
+#include "CatalogueRecords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,6 +17,8 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <QToolButton>
 
 using namespace cinedex;
@@ -194,6 +198,22 @@ TEST_F(MainFormWiringTest, RenamingAMediumTakesEnterFromTheSaveButtonAndOutlives
   EXPECT_TRUE(editor->SaveIsDefault());
   EXPECT_EQ(C().tvMedia->topLevelItem(0)->text(0), "001 Akce");
   EXPECT_EQ(MediumName(MediaOf(form->CatalogueStore)[0]), "001 Akce");
+}
+
+TEST_F(MainFormWiringTest, PrintListOpensThePrintDialogOverEveryFilmInCatalogueOrder) {
+  QAction* print = Action("acPrintAllMovies");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->text(), QStringLiteral("Tisk seznamu filmů..."));
+  EXPECT_TRUE(form->findChild<QMenu*>(QStringLiteral("Soubor1"))->actions().contains(print));
+  std::vector<std::string> names;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<TfPrePrint*>(QApplication::activeModalWidget())) {
+      for (const TDtNode* film : dialog->Films) names.push_back(FilmName(film));
+      dialog->reject();
+    }
+  });
+  print->trigger();
+  EXPECT_EQ(names, (std::vector<std::string>{"Beta", "Gama", "Alfa"}));
 }
 
 }  // namespace
