@@ -334,10 +334,12 @@ void TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool rat
   const QString pictureFile = QFile::decodeName(QByteArray::fromStdString(info.pictureFile));
   if (!pictureFile.isEmpty() && QFileInfo::exists(pictureFile)) {
     const QFileInfo downloaded(pictureFile);
-    if (info.chkPicture) {
-      // "x.bak.jpg" -> "x.jpg": the first dot ends the base name.
-      const QString cover = downloaded.absolutePath() + QLatin1Char('/') + downloaded.baseName() + QStringLiteral(".jpg");
-      if (cover != downloaded.absoluteFilePath()) {
+    // The cover's name comes from the film's guid, never from the fetched
+    // file's name: a guid may hold dots ("film.2"), and cutting the name at
+    // one would replace another film's cover.
+    const QString cover = PictureFile();
+    if (info.chkPicture && !cover.isEmpty()) {
+      if (QFileInfo(cover).absoluteFilePath() != downloaded.absoluteFilePath()) {
         QFile::remove(cover);
         QFile::rename(pictureFile, cover);
       }

@@ -205,6 +205,42 @@ TEST_F(FilmDetailEditorTest, DownloadedInformationIsTakenOver) {
   EXPECT_EQ(ui->edYear->text(), QStringLiteral("1968"));
 }
 
+TEST_F(FilmDetailEditorTest, AFetchedCoverIsNamedByTheGuidAndReplacesNoOtherPicture) {
+  struct Case {
+    const char* guid;
+    const char* other;  // the name the fetched file's first dot would give
+  };
+  const Case cases[] = {{"film.2", "film"}, {"a.b.c", "a"}, {"{B}", nullptr}};
+  const auto writeFile = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  const auto readFile = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  };
+  for (const Case& c : cases) {
+    store.SetValue(filmB, "guid", c.guid);
+    editor->LoadFilmDetail(filmB);
+    if (c.other) writeFile(Jpg(c.other), "another film's cover");
+    const QString review = dir.path() + QStringLiteral("/JPGs/") + c.guid + QStringLiteral(".bak.jpg");
+    QImage fetched(60, 90, QImage::Format_RGB32);
+    fetched.fill(Qt::blue);
+    ASSERT_TRUE(fetched.save(review, "JPG"));
+    DownloadedInfo info;
+    info.chkPicture = true;
+    info.pictureFile = QFile::encodeName(review).toStdString();
+    editor->ApplyDownloadedInfo(info, false);
+    EXPECT_FALSE(QFile::exists(review)) << c.guid;
+    EXPECT_EQ(QImage(Jpg(c.guid)).size(), QSize(60, 90)) << c.guid;
+    if (c.other) {
+      EXPECT_EQ(readFile(Jpg(c.other)), "another film's cover") << c.guid;
+    }
+    EXPECT_FALSE(ui->imFilmCover->pixmap().isNull()) << c.guid;
+  }
+}
+
 TEST_F(FilmDetailEditorTest, CoverPictureByGuid) {
   QImage big(400, 300, QImage::Format_RGB32);
   big.fill(Qt::darkGreen);
