@@ -1,6 +1,7 @@
 #include "FilmDetailLogic.h"
 
 #include "BrowserItems.h"
+#include "CzechCollation.h"
 #include "XmlUtilAdv.h"
 
 #include <algorithm>
@@ -36,17 +37,11 @@ int LitStarColumns(const QString& ratingText, int width) {
 
 namespace {
 
-// Czech letters sort beside their plain forms, case aside.
-QString SortKey(const QString& s) {
-  QString folded;
-  for (QChar c : s.normalized(QString::NormalizationForm_D))
-    if (c.category() != QChar::Mark_NonSpacing) folded += c;
-  return folded.toCaseFolded();
-}
-
+// The suite's Czech order, case aside ("Čapek" after every "C...", "Chaplin"
+// after "Hanks"); entries that differ only in case keep a fixed order.
 bool EntryLess(const QString& a, const QString& b) {
-  const int c = SortKey(a).compare(SortKey(b));
-  return c != 0 ? c < 0 : a < b;
+  const int c = CzechCollatorIgnoringCase().compare(a, b);
+  return c != 0 ? c < 0 : CzechLess(a, b);
 }
 
 }  // namespace
@@ -77,13 +72,13 @@ int InsertSorted(QStringList& entries, const QString& entry) {
 }
 
 void SortEntries(QStringList& entries) {
-  // Each key is folded once; long actor lists are sorted on every film shown.
-  std::vector<std::pair<QString, QString>> keyed;
+  // Each key is made once; long actor lists are sorted on every film shown.
+  std::vector<std::pair<QCollatorSortKey, QString>> keyed;
   keyed.reserve(size_t(entries.size()));
-  for (const QString& e : entries) keyed.emplace_back(SortKey(e), e);
+  for (const QString& e : entries) keyed.emplace_back(CzechCollatorIgnoringCase().sortKey(e), e);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     const int c = a.first.compare(b.first);
-    return c != 0 ? c < 0 : a.second < b.second;
+    return c != 0 ? c < 0 : CzechLess(a.second, b.second);
   });
   for (qsizetype i = 0; i < entries.size(); ++i) entries[i] = keyed[size_t(i)].second;
 }

@@ -48,11 +48,27 @@ TEST(LookupLists, CaseAndSortOrder) {
   EXPECT_EQ(FindEntryIgnoringCase(langs, QStringLiteral("en")), 1);
   EXPECT_EQ(FindEntryIgnoringCase(langs, QStringLiteral("E")), -1);
   QStringList names = {QStringLiteral("Adam"), QStringLiteral("Dana"), QStringLiteral("Zdeněk")};
-  EXPECT_EQ(InsertSorted(names, QStringLiteral("čestmír")), 1);  // beside its plain form, case aside
+  EXPECT_EQ(InsertSorted(names, QStringLiteral("čestmír")), 1);  // case aside
   EXPECT_EQ(InsertSorted(names, QStringLiteral("Žofie")), 4);
-  QStringList mixed = {QStringLiteral("b"), QStringLiteral("Č"), QStringLiteral("A")};
-  SortEntries(mixed);
-  EXPECT_EQ(mixed, QStringList({"A", "b", "Č"}));
+}
+
+TEST(LookupLists, SortInCzechOrder) {
+  struct Case {
+    QStringList in, sorted;
+  };
+  const Case cases[] = {
+      {{"Chaplin", "Hanks", "Čapek", "Dvořák", "Cyril"}, {"Cyril", "Čapek", "Dvořák", "Hanks", "Chaplin"}},
+      {{"b", "Č", "A", "c"}, {"A", "b", "c", "Č"}},
+      {{"řada", "Rybář", "Šimon", "Sova", "zebra", "Žák"}, {"Rybář", "řada", "Sova", "Šimon", "zebra", "Žák"}},
+  };
+  for (const Case& c : cases) {
+    QStringList sorted = c.in;
+    SortEntries(sorted);
+    EXPECT_EQ(sorted, c.sorted) << c.in.join(' ').toStdString();
+    QStringList inserted;
+    for (const QString& e : c.in) InsertSorted(inserted, e);
+    EXPECT_EQ(inserted, c.sorted) << c.in.join(' ').toStdString();
+  }
 }
 
 TEST(TickedText, TickOrderAndExactUntick) {
