@@ -5,8 +5,7 @@
 #include "DesignSurface.h"
 #include "TemplateDocument.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include "OffscreenBenchmarkMain.h"
 
 namespace {
 
@@ -60,11 +59,4 @@ BENCHMARK(BM_StorePageFromSurface)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -173,6 +174,23 @@ TEST_F(Properties, BevelPictureThatIsMissingOrNoPictureGetsAMessage) {
   emit props.btnPictPath->clicked();
   EXPECT_EQ(dialogs.files().back().caption, QStringLiteral("Vyberte obrázek..."));
   EXPECT_EQ(bevel->Hint(), dir.filePath(QStringLiteral("red.png")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Properties, MemoTextFromAFileReplacesTheText) {
+  TDesignElement* memo = add(TElementClass::Memo);
+  WriteAll(dir.filePath(QStringLiteral("note.txt")), "\x8E\xE1nr\r\nDrama");
+  dialogs.answerFile(dir.filePath(QStringLiteral("note.txt")));
+  props.btnFromFile->click();
+  EXPECT_EQ(dialogs.files().back().caption, QStringLiteral("Načíst soubor..."));
+  EXPECT_EQ(memo->Text(), QStringLiteral("Žánr\r\nDrama"));
+  dialogs.answerFile(dir.filePath(QStringLiteral("gone.txt")));
+  props.btnFromFile->click();
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(memo->Text(), QStringLiteral("Žánr\r\nDrama"));
 }
 
 }  // namespace
