@@ -227,7 +227,8 @@ struct TReadOptions {
 };
 
 // Parser state for one ParseBuffer call. The input is a mutable copy owned by
-// the storage; texts are decoded in place and stay there as node values.
+// the storage and ended by a zero byte, which the checks near the end of the
+// input may read; texts are decoded in place and stay there as node values.
 struct TParseCtx {
   char* Cur;
   char* End;

@@ -224,8 +224,10 @@ bool HTagOpen(TParseCtx& x) {
   x.Cur = p;
   switch (*p) {
     case '!': {
+      // Bytes left count from the "!"; the input's closing zero byte may be
+      // read after them.
       char* q = p + 1;
-      if (x.End - q < 2) return x.Fail("Unclosed comment!");
+      if (x.End - p < 2) return x.Fail("Unclosed comment!");
       if (*q == '[') {
         char* r = q + 1;
         while (r < x.End && IsBlank(static_cast<unsigned char>(*r))) ++r;
@@ -385,7 +387,8 @@ bool XmlHeaderCheck(TParseCtx& x) {
   SkipBlanks(x);
   if (x.Cur >= x.End || *x.Cur != '<') return x.Fail("Wrong header!");
   char* decl = x.Cur;
-  if (x.End - decl < 6 || std::memcmp(decl, "<?xml", 5) != 0 || static_cast<unsigned char>(decl[5]) > 32)
+  // "<?xml" and a byte 0-32; the input's closing zero byte counts.
+  if (x.End - decl < 5 || std::memcmp(decl, "<?xml", 5) != 0 || static_cast<unsigned char>(decl[5]) > 32)
     return true;
   auto skipSpace = [&](char* p) {
     while (p < x.End && static_cast<unsigned char>(*p) <= 32) ++p;

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<a><![ IGNORE [x]]><b/></a>", "", 0, "a{b}"},
         ParseCase{"<a><!ELEMENT b ANY><c/></a>", "", 0, "a{c}"},         // a declaration is skipped
         ParseCase{"<a><! odd ><c/></a>", "", 0, "a{c}"},
+        ParseCase{"<a/><!>", "", 0, "a"},                                // "<!", a non-letter, ">" at the end
         ParseCase{"<a>x</a><!-- 1 --> ", "", 0, "a:x"},
         ParseCase{"<_a-1.b:c d@x.y=\"\"/>", "", 0, "_a-1.b:c{d@x.y=}"}));
 
@@ -71,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{" \r\n", "Wrong header!", 0, ""},
         ParseCase{"x<a/>", "Wrong header!", 0, ""},
         ParseCase{"\xEF\xBB\xBF<a/>", "Wrong header!", 0, ""},
+        ParseCase{"<?xml", "Wrong header!", 0, ""},                      // the declaration ends with the input
+        ParseCase{"<a/><!", "Unclosed comment!", 4, "a"},
         ParseCase{"<a><", "Illegal section-open or premature eof!", 3, "a"},
         ParseCase{"<a x=\"1\" <b/>", "Illegal section-open or premature eof!", 9, "a{x=1}"},
         ParseCase{"<a><!-", "Unclosed comment!", 3, "a"},
