@@ -1,5 +1,6 @@
 // Cinedex: the film catalogue.
 
+#include "CommandLine.h"
 #include "RootDir.h"
 #include "uMainForm.h"
 
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextStream>
+#include <cstdio>
 
 namespace {
 
@@ -20,6 +23,13 @@ bool FolderWritable(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QStringList commandArguments;
+  for (int i = 1; i < argc; ++i) commandArguments << QString::fromLocal8Bit(argv[i]);
+  const CliRequest command = ParseCommandLine(commandArguments);
+  const bool runCommand = command.command != CliCommand::None || !command.usageError.isEmpty();
+  // A command needs no display, whatever the environment offers.
+  if (runCommand) qputenv("QT_QPA_PLATFORM", "offscreen");
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cinedex"));
   QApplication::setOrganizationName(QStringLiteral("Korvex"));
@@ -34,6 +44,12 @@ int main(int argc, char* argv[]) {
   choice.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   choice.isWritable = FolderWritable;
   const std::string root = ChooseRootDir(choice);
+  if (runCommand) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunCommand(command, {QString::fromStdString(root), QCoreApplication::applicationFilePath(), QStringLiteral(SUITE_VERSION)},
+                      out, err);
+  }
   QDir().mkpath(QString::fromStdString(root));
   SetRootDir(root);
 

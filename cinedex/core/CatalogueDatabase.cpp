@@ -102,6 +102,26 @@ void CatalogueDatabase::LoadDatabase() {
          {{"Fatalnichyba", QStringLiteral("Fatální chyba - nevalidní XML soubor")}});
 }
 
+TDtResult CatalogueDatabase::LoadForReading() {
+  std::error_code ec;
+  readOnly_ = true;
+  loadFailed_ = false;
+  readPath_ = DatabasePath();
+  if (!fs::exists(readPath_, ec)) readPath_ = rootDir_ + kLegacyFile;
+  if (!fs::exists(readPath_, ec)) {
+    readPath_ = DatabasePath();
+    CreateNewDatabase();
+    return {};
+  }
+  TDtResult loaded = store_.Load(readPath_);
+  if (!loaded) {
+    loadFailed_ = true;
+    return loaded;
+  }
+  MigrateDatabase();
+  return {};
+}
+
 void CatalogueDatabase::KeepDamagedCopy() {
   std::error_code ec;
   std::string target = rootDir_ + kDamagedFile;
@@ -149,13 +169,15 @@ void CatalogueDatabase::MigrateDatabase() {
 }
 
 void CatalogueDatabase::ConvertUtf8File() {
-  const std::string db = DatabasePath();
+  const std::string db = readOnly_ ? readPath_ : DatabasePath();
   store_.CloseAllSections();
   store_.Clear();
   std::string bytes;
   // Bytes that are not UTF-8 are already in the code page; converting them
   // would turn every accented letter into "?".
-  if (ReadWholeFile(db, bytes) && IsUtf8(bytes)) {
+  if (readOnly_) {
+    if (ReadWholeFile(db, bytes)) store_.Parse(IsUtf8(bytes) ? Utf8ToCp1250(bytes) : bytes);
+  } else if (ReadWholeFile(db, bytes) && IsUtf8(bytes)) {
     const std::string converted = Utf8ToCp1250(bytes);
     try {
       TReplaceStream out(db);
@@ -165,7 +187,7 @@ void CatalogueDatabase::ConvertUtf8File() {
       // The file stays as it was; it is read again below either way.
     }
   }
-  store_.LoadFromFile(db);
+  if (!readOnly_) store_.LoadFromFile(db);
   // The declaration must not keep naming UTF-8 over Windows-1250 bytes.
   if (MentionsUtf8(store_.Header)) store_.SetDefaultHeader();
 }
@@ -178,6 +200,7 @@ bool CatalogueDatabase::SaveDatabase() {
 
 bool CatalogueDatabase::WriteFile() {
   store_.CloseAllSections();
+  if (readOnly_) return true;
   const TDtResult saved = store_.Save(DatabasePath());
   if (saved) return true;
   const std::string& error = saved.Message;

@@ -22,6 +22,11 @@ class CatalogueDatabase {
   CatalogueDatabase(TDtStorage& store, std::string rootDir, CatalogueHost& host);
 
   void LoadDatabase();
+  // Loads the database to read it only, for the command line: no backup
+  // copy, no take-over of the legacy file, no new file, and a migration that
+  // stays in memory. A folder without a database reads as an empty
+  // catalogue. The result carries why the file could not be read.
+  TDtResult LoadForReading();
   // Upgrades the loaded database by one step at most (two for an unversioned file).
   void MigrateDatabase();
   // Stores settings and lookup lists, closes open sections, writes the file.
@@ -48,6 +53,8 @@ class CatalogueDatabase {
   std::string rootDir_;
   CatalogueHost& host_;
   bool loadFailed_ = false;
+  bool readOnly_ = false;
+  std::string readPath_;  // the file read; the database unless it is the legacy one
   std::string damagedCopy_;
 };
 

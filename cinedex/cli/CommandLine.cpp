@@ -1,0 +1,208 @@
+#include "CommandLine.h"
+
+#include "Backup.h"
+#include "CatalogueDatabase.h"
+#include "CatalogueRecords.h"
+#include "FilmPrintJob.h"
+#include "Qv_ReportPainter.h"
+#include "ReportPdf.h"
+#include "ZipMcpt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTextStream>
+
+namespace {
+
+const QString kDataDirOption = QStringLiteral("--data-dir");
+
+// Reads the catalogue and tells nothing to anyone: the command reports.
+class SilentHost : public CatalogueHost {
+ public:
+  void ApplyMainSettings(TDtStorage&) override {}
+  void StoreMainSettings(TDtStorage&) override {}
+  void SaveLookupLists(TDtStorage&) override {}
+  void ShowCatalogueMessage(const CatalogueMessage&) override {}
+};
+
+struct CommandOption {
+  const char* name;
+  CliCommand command;
+  int values;
+};
+
+constexpr CommandOption kCommands[] = {
+    {"--help", CliCommand::Help, 0},        {"-h", CliCommand::Help, 0},
+    {"--version", CliCommand::Version, 0},
+    {"--print-pdf", CliCommand::PrintPdf, 2}, {"--backup", CliCommand::Backup, 1},
+};
+
+const CommandOption* FindCommand(const QString& argument) {
+  for (const CommandOption& option : kCommands)
+    if (argument == QLatin1String(option.name)) return &option;
+  return nullptr;
+}
+
+bool IsOrderOption(const QString& argument) {
+  return argument == QLatin1String("--order") || argument.startsWith(QLatin1String("--order="));
+}
+
+bool ParseOrder(const QString& text, PrintOrder& order) {
+  if (text == QLatin1String("media")) order = PrintOrder::Media;
+  else if (text == QLatin1String("genre")) order = PrintOrder::Genre;
+  else if (text == QLatin1String("alpha")) order = PrintOrder::Alphabet;
+  else return false;
+  return true;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// A command writes only the file it names, never the catalogue.
+bool IsCatalogueFile(const QString& output, const QString& rootDir) {
+  for (const char* name : {kDatabaseFile, kBackupFile})
+    if (SameFile(output, rootDir + QLatin1String(name))) return true;
+  return false;
+}
+
+QString PrintPdf(const CliRequest& request, const CliContext& context, const TDtStorage& store) {
+  const QString title = QStringLiteral("Cinedex - ") + request.templateName;
+  TReportPainter painter(title);
+  painter.Printer().setPageSize(QPageSize(QPageSize::A4));
+  FilmPrintRequest job;
+  job.films = CatalogueFilms(store);
+  job.rootDir = context.rootDir;
+  job.order = request.order;
+  job.templatePath = ReportTemplatePath(context.rootDir, request.templateName);
+  if (QString failure = PaintFilms(painter, job, false); !failure.isEmpty()) return failure;
+  return ExportPagesToPdf(painter.Pages, painter.PageSizePixels(), painter.PrinterDpiY(), request.output, title);
+}
+
+QString Backup(const CliRequest& request, const CliContext& context) {
+  TMiniZip zip;
+  const QString archive = QFileInfo(request.output).absoluteFilePath();
+  switch (RunBackup(zip, QFile::encodeName(context.rootDir).toStdString(), kDatabaseFile,
+                    QFile::encodeName(archive).toStdString(), QFile::encodeName(context.programFile).toStdString())) {
+    case BackupOutcome::Done:
+      return {};
+    case BackupOutcome::NoDatabase:
+      return QStringLiteral("V datové složce \"%1\" není katalog %2.").arg(context.rootDir, QLatin1String(kDatabaseFile));
+    case BackupOutcome::Failed:
+      break;
+  }
+  return QStringLiteral("Zálohu \"%1\" se nepodařilo zapsat.").arg(archive);
+}
+
+}  // namespace
+
+CliRequest ParseCommandLine(const QStringList& arguments) {
+  CliRequest request;
+  QStringList rest;
+  bool orderGiven = false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == kDataDirOption) {
+      ++i;
+      continue;
+    }
+    if (argument.startsWith(kDataDirOption + QLatin1Char('='))) continue;
+    if (IsOrderOption(argument)) {
+      QString value;
+      if (argument.contains(QLatin1Char('='))) value = argument.section(QLatin1Char('='), 1);
+      else if (i + 1 < arguments.size()) value = arguments[++i];
+      orderGiven = true;
+      if (!ParseOrder(value, request.order))
+        request.usageError = QStringLiteral("--order chce media, genre nebo alpha, ne \"%1\".").arg(value);
+      continue;
+    }
+    const CommandOption* option = FindCommand(argument);
+    if (!option) {
+      rest << argument;
+      continue;
+    }
+    if (request.command != CliCommand::None) {
+      request.usageError = QStringLiteral("Zadejte jen jeden příkaz.");
+      continue;
+    }
+    request.command = option->command;
+    if (i + option->values >= arguments.size()) {
+      request.usageError = QStringLiteral("%1 chce %2.").arg(
+          argument, option->values == 2 ? QStringLiteral("ŠABLONU a SOUBOR") : QStringLiteral("SOUBOR"));
+      break;
+    }
+    if (option->values == 2) request.templateName = arguments[++i];
+    if (option->values >= 1) request.output = arguments[++i];
+  }
+  if (request.command == CliCommand::None && !orderGiven) return request;  // the window starts
+  if (!request.usageError.isEmpty()) return request;
+  if (orderGiven && request.command != CliCommand::PrintPdf)
+    request.usageError = QStringLiteral("--order patří jen k --print-pdf.");
+  else if (!rest.isEmpty())
+    request.usageError = QStringLiteral("Neznámý parametr \"%1\".").arg(rest.first());
+  else if (request.command != CliCommand::Help && request.command != CliCommand::Version &&
+           request.output.isEmpty())
+    request.usageError = QStringLiteral("Chybí název výstupního souboru.");
+  return request;
+}
+
+QString UsageText() {
+  return QStringLiteral(
+      "Použití: Cinedex [--data-dir SLOŽKA] [PŘÍKAZ]\n"
+      "Bez příkazu se spustí okno katalogu.\n"
+      "\n"
+      "Příkazy (bez okna; katalog se nemění):\n"
+      "  --print-pdf ŠABLONA SOUBOR [--order media|genre|alpha]\n"
+      "                               všechny filmy šablonou Reports/ŠABLONA.ret do PDF (A4),\n"
+      "                               řazené podle médií (výchozí), žánrů nebo abecedy\n"
+      "  --backup SOUBOR              záloha datové složky do archivu ZIP\n"
+      "  --help                       tento text\n"
+      "  --version                    verze programu\n"
+      "\n"
+      "  --data-dir SLOŽKA            datová složka (jinak CINEDEX_HOME nebo obvyklá složka)\n"
+      "\n"
+      "Návratový kód: 0 hotovo, 1 chyba, 2 chybné parametry.\n");
+}
+
+int RunCommand(const CliRequest& request, const CliContext& context, QTextStream& out, QTextStream& err) {
+  const auto fail = [&err](const QString& message) {
+    err << "Cinedex: " << message << Qt::endl;
+    return kExitFailed;
+  };
+  if (!request.usageError.isEmpty()) {
+    err << "Cinedex: " << request.usageError << Qt::endl << "Nápověda: Cinedex --help" << Qt::endl;
+    return kExitUsage;
+  }
+  switch (request.command) {
+    case CliCommand::None:
+      return kExitUsage;
+    case CliCommand::Help:
+      out << UsageText() << Qt::flush;
+      return kExitDone;
+    case CliCommand::Version:
+      out << "Cinedex " << context.version << Qt::endl;
+      return kExitDone;
+    default:
+      break;
+  }
+  if (!QFileInfo(context.rootDir).isDir())
+    return fail(QStringLiteral("Datová složka \"%1\" neexistuje.").arg(QDir::toNativeSeparators(context.rootDir)));
+  if (IsCatalogueFile(request.output, context.rootDir))
+    return fail(QStringLiteral("Do souboru \"%1\" se nezapisuje: je to katalog.").arg(request.output));
+  if (request.command == CliCommand::Backup) {
+    const QString failure = Backup(request, context);
+    return failure.isEmpty() ? kExitDone : fail(failure);
+  }
+
+  TDtStorage store;
+  SilentHost host;
+  CatalogueDatabase database(store, QFile::encodeName(context.rootDir).toStdString(), host);
+  if (const TDtResult loaded = database.LoadForReading(); !loaded)
+    return fail(QStringLiteral("Katalog \"%1\" nelze přečíst: %2")
+                    .arg(QString::fromStdString(database.DatabasePath()), QString::fromStdString(loaded.Message)));
+  QString failure;
+  if (request.command == CliCommand::PrintPdf) failure = PrintPdf(request, context, store);
+  return failure.isEmpty() ? kExitDone : fail(failure);
+}

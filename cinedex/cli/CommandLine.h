@@ -1,0 +1,43 @@
+#pragma once
+// Cinedex's commands for scripts: a report printed into a PDF, the backup
+// archive, help and version. They show no window and never
+// write the catalogue or its backup copy.
+
+#include "FilmReportRows.h"
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+enum class CliCommand { None, Help, Version, PrintPdf, Backup };
+
+// Exit codes of a command.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+struct CliRequest {
+  CliCommand command = CliCommand::None;
+  QString output;        // the file the command writes
+  QString templateName;  // --print-pdf: the name in Reports/, without ".ret"
+  PrintOrder order = PrintOrder::Media;
+  QString usageError;    // not empty: the arguments make no command
+};
+
+// The arguments without the program name. Without any command option the
+// result is None and the window starts; --data-dir is left to the data
+// folder rules.
+CliRequest ParseCommandLine(const QStringList& arguments);
+
+QString UsageText();
+
+struct CliContext {
+  QString rootDir;      // the data folder, ending with "/"
+  QString programFile;  // joins the backup when it lies in the data folder
+  QString version;
+};
+
+// Runs a parsed command; the result is the exit code. Errors go to `err` as
+// one line each.
+int RunCommand(const CliRequest& request, const CliContext& context, QTextStream& out, QTextStream& err);

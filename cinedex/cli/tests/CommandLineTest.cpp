@@ -1,0 +1,232 @@
+// The commands as a script runs them: the program itself in a temporary data
+// folder, with no display and no platform chosen.
+
+#include "CommandLine.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small catalogue whose media order, genre order and title order differ.
+const QByteArray kCatalogue =
+    "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\r\n<root>\r\n"
+    "  <main DBversion=\"3\"/>\r\n  <Medias>\r\n"
+    "    <Medium type=\"cd\" num=\"1\" name=\"CD 002\">\r\n"
+    "      <Movie guid=\"{Z}\" name=\"Zahrada\" genre=\"Drama\"/>\r\n"
+    "      <Movie guid=\"{A}\" name=\"Alfa\" genre=\"Western\"/>\r\n    </Medium>\r\n"
+    "    <Medium type=\"cd\" num=\"1\" name=\"CD 001\">\r\n"
+    "      <Movie guid=\"{M}\" name=\"Most\" genre=\"Akce\"/>\r\n    </Medium>\r\n"
+    "  </Medias>\r\n</root>\r\n";
+
+struct RunResult {
+  int exitCode = -1;
+  QString out, err;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QString Tool(const QString& program, const QStringList& args) {
+  QProcess process;
+  process.start(program, args);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    data = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(data + QStringLiteral("/Reports"));
+    QDir().mkpath(data + QStringLiteral("/JPGs"));
+    for (const char* name : {"Seznam filmu.ret", "Filmy s obalkami.ret"})
+      ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_SOURCE_DIR "/data/Reports/") + QLatin1String(name),
+                              data + QStringLiteral("/Reports/") + QLatin1String(name)));
+    WriteAll(data + QStringLiteral("/JPGs/{M}.jpg"), "not really a picture");
+    WriteCatalogue(kCatalogue);
+  }
+  void WriteCatalogue(const QByteArray& bytes) {
+    catalogue = bytes;
+    WriteAll(data + QStringLiteral("/Cinedex.xml"), bytes);
+  }
+  // Runs Cinedex with --data-dir and the arguments; no display, no platform.
+  RunResult Cinedex(QStringList args, bool withDataDir = true) {
+    if (withDataDir) args = QStringList{QStringLiteral("--data-dir"), data} + args;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "CINEDEX_HOME"}) env.remove(name);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CINEDEX_PROGRAM), args);
+    process.waitForFinished(120000);
+    RunResult run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+  }
+  // The catalogue is never written: same bytes, no backup copy beside it.
+  void ExpectCatalogueUntouched() {
+    EXPECT_EQ(ReadAll(data + QStringLiteral("/Cinedex.xml")), catalogue);
+    EXPECT_FALSE(QFile::exists(data + QStringLiteral("/Cinedex.bak")));
+  }
+  // The lines of stderr that are the program's own.
+  static QStringList OwnErrorLines(const RunResult& run) {
+    QStringList lines;
+    for (const QString& line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      if (line.startsWith(QLatin1String("Cinedex: "))) lines << line;
+    return lines;
+  }
+  QString Output(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+  QTemporaryDir dir;
+  QString data;
+  QByteArray catalogue;
+};
+
+TEST_F(CommandLine, PrintPdfWritesAnA4ReportWithTheFilmsInTheChosenOrder) {
+  struct Case {
+    QStringList order;
+    QStringList titles;
+  } cases[] = {
+      {{}, {"Most", "Alfa", "Zahrada"}},
+      {{"--order", "genre"}, {"Most", "Zahrada", "Alfa"}},
+      {{"--order", "alpha"}, {"Alfa", "Most", "Zahrada"}},
+      {{"--order=media"}, {"Most", "Alfa", "Zahrada"}},
+  };
+  for (const Case& c : cases) {
+    const QString pdf = Output("list.pdf");
+    QFile::remove(pdf);
+    const RunResult run = Cinedex(QStringList{"--print-pdf", "Seznam filmu", pdf} + c.order);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(OwnErrorLines(run).isEmpty());
+    EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression("Page size:.*\\(A4\\)")));
+    const QString text = Tool("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.contains(QStringLiteral("Seznam filmů")));
+    std::vector<qsizetype> at;
+    for (const QString& title : c.titles) at.push_back(text.indexOf(title));
+    EXPECT_TRUE(at[0] >= 0 && at[0] < at[1] && at[1] < at[2]) << c.order.join(' ').toStdString() << "\n"
+                                                              << text.toStdString();
+    ExpectCatalogueUntouched();
+  }
+}
+
+TEST_F(CommandLine, AnOldUtf8CatalogueIsMigratedInMemoryOnly) {
+  WriteCatalogue(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><main/><Medias><Medium name=\"CD 001\">"
+      "<Movie name=\"Čaj o páté\"/></Medium></Medias></root>\n");
+  const QString pdf = Output("old.pdf");
+  const RunResult run = Cinedex({"--print-pdf", "Filmy s obalkami", pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(Tool("pdftotext", {pdf, "-"}).contains(QStringLiteral("Čaj o páté")));
+  ExpectCatalogueUntouched();
+}
+
+TEST_F(CommandLine, BackupWritesAnArchiveThatTestsClean) {
+  const QString zip = Output("backup.zip");
+  const RunResult run = Cinedex({"--backup", zip});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QProcess python;
+  python.start("python3", {"-c",
+                           "import sys, zipfile\n"
+                           "z = zipfile.ZipFile(sys.argv[1])\n"
+                           "bad = z.testzip()\n"
+                           "print(' '.join(sorted(z.namelist())))\n"
+                           "sys.exit(1 if bad else 0)\n",
+                           zip});
+  python.waitForFinished(60000);
+  EXPECT_EQ(python.exitCode(), 0);
+  const QString names = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+  EXPECT_TRUE(names.contains(QStringLiteral("Cinedex.xml"))) << names.toStdString();
+  EXPECT_TRUE(names.contains(QStringLiteral("JPGs/{M}.jpg"))) << names.toStdString();
+  ExpectCatalogueUntouched();
+}
+
+TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
+  struct Case {
+    QStringList args;
+    QString message;
+  } cases[] = {
+      {{"--print-pdf", "Neni", Output("a.pdf")}, "neexistuje"},
+      {{"--print-pdf", "Seznam filmu", dir.filePath("missing/a.pdf")}, "nelze zapsat"},
+      {{"--backup", dir.filePath("missing/a.zip")}, "nepodařilo zapsat"},
+      {{"--backup", data + "/Cinedex.xml"}, "katalog"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Cinedex(c.args);
+    EXPECT_EQ(run.exitCode, 1) << c.args.join(' ').toStdString();
+    const QStringList lines = OwnErrorLines(run);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(c.message)) << lines[0].toStdString();
+    ExpectCatalogueUntouched();
+  }
+  const RunResult missing = Cinedex({"--data-dir", dir.filePath("nowhere"), "--print-pdf", "Seznam filmu", Output("b.pdf")},
+                              false);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(OwnErrorLines(missing).size(), 1) << missing.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+}
+
+TEST_F(CommandLine, UsageErrorsExitWithTwoAndHelpAndVersionWithZero) {
+  const RunResult help = Cinedex({"--help"}, false);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--print-pdf ŠABLONA SOUBOR")));
+  const RunResult version = Cinedex({"--version"}, false);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.startsWith(QStringLiteral("Cinedex "))) << version.out.toStdString();
+  const RunResult usage = Cinedex({"--print-pdf", "Seznam filmu"});
+  EXPECT_EQ(usage.exitCode, 2);
+  EXPECT_EQ(OwnErrorLines(usage).size(), 1) << usage.err.toStdString();
+  ExpectCatalogueUntouched();
+}
+
+TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {
+  struct Case {
+    QStringList args;
+    CliCommand command;
+    bool usageError;
+  } cases[] = {
+      {{}, CliCommand::None, false},
+      {{"--data-dir", "/x"}, CliCommand::None, false},
+      {{"film.xml"}, CliCommand::None, false},
+      {{"--data-dir=/x", "--backup", "b.zip"}, CliCommand::Backup, false},
+      {{"--print-pdf", "T", "a.pdf", "--order", "alpha"}, CliCommand::PrintPdf, false},
+      {{"--order", "genre", "--print-pdf", "T", "a.pdf"}, CliCommand::PrintPdf, false},
+      {{"--print-pdf", "T", "a.pdf", "--order", "year"}, CliCommand::PrintPdf, true},
+      {{"--print-pdf", "T", "a.pdf", "--order"}, CliCommand::PrintPdf, true},
+      {{"--backup", "b.zip", "--order", "alpha"}, CliCommand::Backup, true},
+      {{"--order", "alpha"}, CliCommand::None, true},
+      {{"--backup"}, CliCommand::Backup, true},
+      {{"--backup", "b.zip", "--backup", "c.zip"}, CliCommand::Backup, true},
+      {{"--backup", "b.zip", "extra"}, CliCommand::Backup, true},
+      {{"--version"}, CliCommand::Version, false},
+      {{"-h"}, CliCommand::Help, false},
+  };
+  for (const Case& c : cases) {
+    const CliRequest request = ParseCommandLine(c.args);
+    EXPECT_EQ(request.command, c.command) << c.args.join(' ').toStdString();
+    EXPECT_EQ(!request.usageError.isEmpty(), c.usageError) << c.args.join(' ').toStdString();
+  }
+  const CliRequest print = ParseCommandLine({"--print-pdf", "Seznam filmu", "a.pdf", "--order", "genre"});
+  EXPECT_EQ(print.templateName, QStringLiteral("Seznam filmu"));
+  EXPECT_EQ(print.output, QStringLiteral("a.pdf"));
+  EXPECT_EQ(print.order, PrintOrder::Genre);
+}
+
+}  // namespace
