@@ -263,9 +263,16 @@ void TFilmDetailEditor::acAboutMovieExecute() {
   o.readOnly = false;
   o.wordWrap = true;
   o.owner = this;
-  const QString text = ShowTextViewer(QStringLiteral("Informace o filmu"),
-                                      FromCp1250(RecordValue(film_, "AboutText")), QString(), o);
-  store_.SetValue(film_, "AboutText", ToCp1250(text));
+  const std::string stored = RecordValue(film_, "AboutText");
+  QString text = ShowTextViewer(QStringLiteral("Informace o filmu"), FromCp1250(stored), QString(), o);
+  // The viewer knows only "\n" as a line break: an unchanged text keeps its
+  // stored bytes, and a changed one the CR LF breaks it was stored with.
+  QString shown = FromCp1250(stored);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const bool unchanged = text == shown;
+  if (!unchanged && stored.find("\r\n") != std::string::npos)
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  store_.SetValue(film_, "AboutText", unchanged ? stored : ToCp1250(text));
   shAdInfoExists->setVisible(!text.isEmpty());
 }
 

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
+
 using namespace cinedex;
 
 namespace {
@@ -317,13 +319,14 @@ TEST_F(FilmDetailEditorTest, WebPanelFollowsThePointer) {
 namespace {
 
 // Types `text` into the about-text window once it is up, then closes it.
-void AnswerTextViewer(const QString& text, QString* shown) {
+// Closes the viewer once it shows; with a text, after typing that text in.
+void AnswerTextViewer(const std::optional<QString>& text, QString* shown) {
   QTimer::singleShot(0, [text, shown] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("TextViewer") && w->isVisible()) {
         auto* area = w->findChild<QTextEdit*>(QStringLiteral("TextArea"));
         *shown = area->toPlainText();
-        area->setPlainText(text);
+        if (text) area->setPlainText(*text);
         static_cast<QDialog*>(w)->accept();
       }
   });
@@ -342,6 +345,29 @@ TEST_F(FilmDetailEditorTest, AboutTextIsEditedAndMarked) {
   EXPECT_NE(FindChild(filmA, "AboutText"), nullptr);  // stored empty
   EXPECT_TRUE(ui->shAdInfoExists->isHidden());
   EXPECT_FALSE(editor->IsDirty());
+}
+
+TEST_F(FilmDetailEditorTest, AboutTextKeepsItsStoredLineBreaks) {
+  struct Case {
+    std::string stored;
+    std::optional<QString> typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n\r\nc", std::nullopt, "a\r\nb\r\n\r\nc"},  // opened and closed: byte for byte
+      {"a\nb", std::nullopt, "a\nb"},
+      {"mixed\r\nends\nand\rlone", std::nullopt, "mixed\r\nends\nand\rlone"},
+      {"a\r\nb", QStringLiteral("a\nb\nc"), "a\r\nb\r\nc"},  // edited: the stored breaks
+      {"a\nb", QStringLiteral("a\nb\nc"), "a\nb\nc"},
+  };
+  for (const Case& c : cases) {
+    store.SetValue(filmA, "AboutText", c.stored);
+    editor->LoadFilmDetail(filmA);
+    QString shown;
+    AnswerTextViewer(c.typed, &shown);
+    ui->bbnAboutMovie->click();
+    EXPECT_EQ(Value(filmA, "AboutText"), c.expected) << c.stored;
+  }
 }
 
 TEST_F(FilmDetailEditorTest, TitleSearchAndDownloadAreReachedByKeys) {
