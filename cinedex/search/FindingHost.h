@@ -1,0 +1,22 @@
+#pragma once
+// What the find dialog needs from the main window, which owns the tree, the
+// film list and the lookup lists.
+
+#include <QIcon>
+#include <QStringList>
+#include <string>
+
+class FindingHost {
+ public:
+  enum class Lookup { Languages, Directors, Genres, Actors };
+
+  virtual ~FindingHost() = default;
+  virtual QStringList LookupEntries(Lookup list) const = 0;
+  // The media names as the tree shows them, in tree order.
+  virtual QStringList MediaNames() const = 0;
+  // The tree's icon for a medium type; a null icon for an unknown type.
+  virtual QIcon MediumIcon(const std::string& type) const = 0;
+  // Shows the film in the main window: the first medium named `mediumName`
+  // (case aside), then the first film whose text occurs in `titleText`.
+  virtual void LocateFilm(const QString& mediumName, const QString& titleText) = 0;
+};

@@ -1,0 +1,50 @@
+#include "GridExport.h"
+
+#include "GridTable.h"
+#include "XmlDsq4.h"
+
+namespace {
+
+void AppendField(std::string& out, std::string_view field, char separator) {
+  const char specials[] = {separator, '"', '\r', '\n'};
+  if (field.find_first_of(std::string_view(specials, sizeof specials)) == std::string_view::npos) {
+    out += field;
+  } else {
+    out += '"';
+    for (char c : field) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+  out += separator;
+}
+
+// The title row first, as both formats begin.
+void AppendRows(std::string& out, const GridTable& table, char separator) {
+  for (int r = 0; r < table.RowCount(); ++r) {
+    for (int c = 0; c < table.ColCount(); ++c) AppendField(out, table.Cell(c, r), separator);
+    out += "\r\n";
+  }
+}
+
+}  // namespace
+
+std::string SemicolonExport(const GridTable& table) {
+  std::string out;
+  AppendRows(out, table, ';');
+  return out;
+}
+
+std::string TabExport(const GridTable& table) {
+  std::string out;
+  AppendRows(out, table, '\t');
+  return out;
+}
+
+void WriteExportFile(const std::string& path, const std::string& bytes) {
+  TReplaceStream stream(path);
+  if (!stream.Write(bytes.data(), bytes.size())) throw EReplaceStreamError("Cannot write " + path + "!");
+  stream.Commit();
+  stream.Close();
+}
