@@ -335,10 +335,11 @@ void MediaBrowser::RotateSelectedIcon() {
 
 void MediaBrowser::SetUpperToolbarVisible(bool visible) { pnlLeftTop->setVisible(visible); }
 
-void MediaBrowser::AddUpperToolAction(QAction* action) {
+QToolButton* MediaBrowser::AddUpperToolAction(QAction* action) {
   auto* button = new QToolButton(pnlLeftTop);
   button->setDefaultAction(action);
   upperTools_->insertWidget(upperTools_->count() - 1, button);
+  return button;
 }
 
 void MediaBrowser::SetFilmListActions(const QList<QAction*>& actions) {
@@ -409,6 +410,12 @@ TDtNode* MediaBrowser::SelectedFilm() const {
 QStringList MediaBrowser::MediumTexts() const {
   QStringList texts;
   for (int i = 0; i < tvMedia->topLevelItemCount(); ++i) texts.append(tvMedia->topLevelItem(i)->text(0));
+  return texts;
+}
+
+QStringList MediaBrowser::FilmTexts() const {
+  QStringList texts;
+  for (int i = 0; i < lbxFilms->count(); ++i) texts.append(lbxFilms->item(i)->text());
   return texts;
 }
 

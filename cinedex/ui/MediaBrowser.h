@@ -38,7 +38,7 @@ class MediaBrowser : public QWidget, public MediaView {
   void RotateSelectedIcon();
   void SetUpperToolbarVisible(bool visible);
   // A button of the upper toolbar, before its find buttons' free space.
-  void AddUpperToolAction(QAction* action);
+  QToolButton* AddUpperToolAction(QAction* action);
   // The film list's context menu; as the list's own actions their keys work
   // only while it has the focus.
   void SetFilmListActions(const QList<QAction*>& actions);
@@ -55,6 +55,7 @@ class MediaBrowser : public QWidget, public MediaView {
   int MediaCount() const;
   int SelectedMediumIndex() const;  // -1 when none
   void SelectFilmIndex(int index);  // selects only; lbxFilmsClick shows it
+  QStringList FilmTexts() const;
 
   // MediaView
   QStringList MediumTexts() const override;

@@ -4,6 +4,7 @@
 #include "CatalogueRecords.h"
 #include "DialogService.h"
 #include "FilmDetailEditor.h"
+#include "FindingWindowHost.h"
 #include "MediaOperations.h"
 #include "QtText.h"
 #include "RootDir.h"
@@ -12,6 +13,7 @@
 #include "WindowPlacement.h"
 #include "XmlUtil.h"
 #include "XmlUtilAdv.h"
+#include "uFinding.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +63,8 @@ void TfMainForm::FormCreate() {
   tmrBliking->setInterval(250);
   mediaOps_ = new MediaOperations(*this, *browser_, *detail_);
   WireParts();
+  findingHost_ = std::make_unique<FindingWindowHost>(CatalogueStore, *browser_, *detail_);
+  finding_ = new TfFinding(CatalogueStore, *findingHost_, this);
   BuildMenus();
   BuildToolbars();
   RetranslateUi();
@@ -124,7 +128,7 @@ void TfMainForm::RestoreSelection() {
 void TfMainForm::ApplyMainSettings(TDtStorage& store) {
   TDtNode* main = MainSection(store);
   // Each read may throw for a value that is not a Boolean; the load reports it.
-  findingdia_ = XmlReadBool(main, "findingdia", false);
+  finding_->SetIgnoreDiacritics(XmlReadBool(main, "findingdia", false));
   const bool stretch = XmlReadBool(main, "stretchpictures", false);
   const bool advanced = XmlReadBool(main, "showadvancedpanel", true);
   Roztahovatobrzky1->setChecked(stretch);
@@ -146,7 +150,7 @@ void TfMainForm::StoreMainSettings(TDtStorage& store) {
   store.SetValue(main, "Lang", languageFile_);
   store.SetValue(main, "stretchpictures", Roztahovatobrzky1->isChecked() ? "1" : "0");
   store.SetValue(main, "showadvancedpanel", Rozennstrojovlita1->isChecked() ? "1" : "0");
-  store.SetValue(main, "findingdia", findingdia_ ? "1" : "0");
+  store.SetValue(main, "findingdia", finding_->IgnoreDiacritics() ? "1" : "0");
   const int medium = browser_->SelectedMediumIndex();
   store.SetValue(main, "mediaslevel", medium >= 0 ? "0" : "-1");
   store.SetValue(main, "mediasindex", std::to_string(medium));

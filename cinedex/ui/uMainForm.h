@@ -23,11 +23,13 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TfFinding;
 
 // Cinedex's windows live in a namespace of their own, apart from the other programs' TfMainForm.
 namespace cinedex {
 
 class FilmDetailPart;
+class FindingWindowHost;
 class MediaOperations;
 
 struct MainFormOptions {
@@ -118,13 +120,16 @@ class TfMainForm : public QMainWindow,
   QToolButton* Program1 = nullptr;
   QToolBar* tbMedia = nullptr;
   QAction* acPrintAllMovies = nullptr;
+  QAction* ExportdoXLSExcel1 = nullptr;
   QAction* Konec1 = nullptr;
+  QAction* acFind = nullptr;
   QAction* Roztahovatobrzky1 = nullptr;
   QAction* Rozennstrojovlita1 = nullptr;
   QAction* Oprogramu1 = nullptr;
   QTimer* tmrBliking = nullptr;
 
-  bool findingdia_ = false;  // the find dialog's "Ignorovat diakritiku", kept until that dialog exists
+  std::unique_ptr<FindingWindowHost> findingHost_;
+  TfFinding* finding_ = nullptr;  // one for the whole run
   std::string languageFile_;
   bool shownOnce_ = false;
   bool closing_ = false;

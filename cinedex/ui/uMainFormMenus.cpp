@@ -6,6 +6,7 @@
 #include "MediaOperations.h"
 #include "FilmPrintJob.h"
 #include "Translate.h"
+#include "uFinding.h"
 #include "uMainForm.h"
 #include "uPrePrint.h"
 
@@ -40,6 +41,9 @@ void TfMainForm::BuildMenus() {
   acPrintAllMovies = NewAction("acPrintAllMovies", this);
   connect(acPrintAllMovies, &QAction::triggered, this, [this] { PrintFilms(this, CatalogueFilms(CatalogueStore)); });
   Soubor1->addAction(acPrintAllMovies);
+  ExportdoXLSExcel1 = NewAction("ExportdoXLSExcel1", this);
+  connect(ExportdoXLSExcel1, &QAction::triggered, finding_, &TfFinding::ExportCsv);
+  Soubor1->addAction(ExportdoXLSExcel1);
   Soubor1->addSeparator();
   Konec1 = NewAction("Konec1", this);
   connect(Konec1, &QAction::triggered, this, &QWidget::close);
@@ -53,6 +57,15 @@ void TfMainForm::BuildMenus() {
   Zmnittypmedia1->addActions({ops.JednoCD2, ops.VceCD2, ops.JednoDVD1});
   Funkce1->addSeparator();
   Funkce1->addActions({ops.acRemoveMedium, ops.acAddFilm, ops.acRemoveFilm});
+  Funkce1->addSeparator();
+  acFind = NewAction("acFind", this);
+  acFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  connect(acFind, &QAction::triggered, this, [this] {
+    finding_->show();
+    finding_->raise();
+    finding_->activateWindow();
+  });
+  Funkce1->addAction(acFind);
 
   Spravovat1 = NewMenu("Spravovat1", menuBar());
   menuBar()->addMenu(Spravovat1);
@@ -107,13 +120,16 @@ void TfMainForm::BuildToolbars() {
   tbMedia->addActions({ops.acAddMultiCD, ops.acAddDVD});
 
   browser_->AddUpperToolAction(ops.Provstzlohu1);
+  browser_->AddUpperToolAction(acFind)->setObjectName(QStringLiteral("tbFind"));
   browser_->SetFilmListActions({ops.Koprovat1, ops.V1, ops.Vloit1});
 }
 
 void TfMainForm::RetranslateUi() {
   Soubor1->setTitle(Translate("Soubor", QStringLiteral("&Soubor")));
   acPrintAllMovies->setText(Translate("Tiskseznamu", QStringLiteral("Tisk seznamu filmů...")));
+  ExportdoXLSExcel1->setText(Translate("ExportdoCSV", QStringLiteral("Export do CSV...")));
   Konec1->setText(Translate("Konec", QStringLiteral("&Konec")));
+  acFind->setText(Translate("Hledat", QStringLiteral("Hledat...")));
   Funkce1->setTitle(Translate("Funkce", QStringLiteral("&Funkce")));
   Zmnittypmedia1->setTitle(Translate("Zmenittypmedia", QStringLiteral("Změnit typ media...")));
   Spravovat1->setTitle(Translate("Spravovat", QStringLiteral("&Spravovat")));
