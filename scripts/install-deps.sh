@@ -14,7 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick xdotool
   fonts-dejavu-core fonts-liberation
-  poppler-utils
+  poppler-utils desktop-file-utils
   python3 unzip
 )
 
