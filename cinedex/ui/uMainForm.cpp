@@ -91,7 +91,10 @@ bool TfMainForm::SaveDatabase() { return database_->SaveDatabase(); }
 
 void TfMainForm::ShowFilmTitle(const QString& title) { browser_->SetSelectedFilmText(title); }
 
-void TfMainForm::FilmSaved() { browser_->ResortFilms(); }
+void TfMainForm::FilmSaved() {
+  browser_->ResortFilms();
+  browser_->ShowStatusTexts();  // a saved disc count may have changed the medium's
+}
 
 void TfMainForm::EditGuid() { mediaOps_->btnGuidClick(); }
 

@@ -128,6 +128,21 @@ TEST_F(MainFormWiringTest, DiscardedTitleComesBackWhenAnotherMediumIsChosen) {
   EXPECT_EQ(ListTexts(), (QStringList{"Beta", "Gama"}));
 }
 
+TEST_F(MainFormWiringTest, SavingADiscCountShowsTheNewCdCountAtOnce) {
+  struct Case {
+    int medium;  // 0: a CD, whose films share its count; 1: a DVD, whose films have their own
+    int discs;
+    const char* status;
+  };
+  const Case cases[] = {{0, 3, "Celk.: 3 CD/1 DVD"}, {1, 2, "Celk.: 3 CD/1 DVD"}, {0, 1, "Celk.: 1 CD/1 DVD"}};
+  for (const Case& c : cases) {
+    B().SelectMediumIndex(c.medium);
+    ui->seNumOfCD->setValue(c.discs);
+    ui->btnSaveChanges->click();
+    EXPECT_EQ(C().sbMedia->currentMessage(), c.status) << c.medium << " " << c.discs;
+  }
+}
+
 TEST_F(MainFormWiringTest, MediaMenuAddsACdAndTicksTheShownMediumsType) {
   QAction* addCd = MenuAction("Funkce1", "acAddCD");
   ASSERT_NE(addCd, nullptr);
