@@ -104,6 +104,61 @@ void PrintRoundTrip(const std::string& bytes, std::size_t films)
     std::printf("store round trip, %zu films: output differs from input at byte %zu\n", films, at);
 }
 
+// Hostile shapes: one element with very many attributes (every name a new
+// one), and a document nested so deep that its indentation alone is too
+// large to write. Both must take time linear in their size.
+constexpr std::size_t kHostileAttributes = 300000;
+constexpr std::size_t kHostileDepth = 100000;
+
+std::string ManyAttributes(std::size_t count)
+{
+    std::string s = "<a";
+    for (std::size_t i = 0; i < count; ++i)
+        s += " n" + std::to_string(i) + "=\"v\"";
+    return s + "/>";
+}
+
+std::string DeepNesting(std::size_t depth)
+{
+    std::string s;
+    for (std::size_t i = 0; i < depth; ++i)
+        s += "<d>";
+    for (std::size_t i = 0; i < depth; ++i)
+        s += "</d>";
+    return s;
+}
+
+void BM_HostileAttributes(benchmark::State& state, const std::string* bytes)
+{
+    for (auto _ : state) {
+        TDtStorage doc;
+        if (!doc.Parse(*bytes)) {
+            state.SkipWithError("parse failed");
+            break;
+        }
+        state.PauseTiming();
+        doc.Clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_HostileDeepWrite(benchmark::State& state, const std::string* bytes)
+{
+    TDtStorage doc;
+    if (!doc.Parse(*bytes)) {
+        state.SkipWithError("parse failed");
+        return;
+    }
+    for (auto _ : state) {
+        TOutput out;
+        TDtResult written = doc.BuildOutput(out);
+        if (written || written.Message != "Document too large to write.") {
+            state.SkipWithError("the deep document was not refused");
+            break;
+        }
+    }
+}
+
 std::string Ratio(const std::map<std::string, double>& t, const std::string& a, const std::string& b)
 {
     auto i = t.find(a), j = t.find(b);
@@ -133,6 +188,15 @@ int main(int argc, char** argv)
         Register<PugiEngine>(files[i], kFilmCounts[i]);
         Register<LibXmlEngine>(files[i], kFilmCounts[i]);
     }
+
+    const std::string manyAttributes = ManyAttributes(kHostileAttributes);
+    const std::string deepNesting = DeepNesting(kHostileDepth);
+    benchmark::RegisterBenchmark(("hostile/parse-attributes/" + std::to_string(kHostileAttributes)).c_str(),
+                                 BM_HostileAttributes, &manyAttributes)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("hostile/write-depth/" + std::to_string(kHostileDepth)).c_str(),
+                                 BM_HostileDeepWrite, &deepNesting)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
