@@ -7,6 +7,7 @@
 #include "MediaOperations.h"
 #include "MediaOperationsFixture.h"
 #include "RootDir.h"
+#include "Translate.h"
 #include "uMainForm.h"
 #include "uPrePrint.h"
 #include "CatalogueRecords.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace cinedex;
@@ -229,6 +231,39 @@ TEST_F(MainFormWiringTest, PrintListOpensThePrintDialogOverEveryFilmInCatalogueO
   });
   print->trigger();
   EXPECT_EQ(names, (std::vector<std::string>{"Beta", "Gama", "Alfa"}));
+}
+
+// A language chosen while the window is open reaches the frame's menus, the
+// browser's buttons and the editor's; going back to the built-in texts too.
+class TwoWords : public TranslationSource {
+ public:
+  std::optional<QString> find(std::string_view key) const override {
+    if (key == "Funkce") return QStringLiteral("&Functions");
+    if (key == "Hledatmedium") return QStringLiteral("Find medium");
+    if (key == "Ulozit") return QStringLiteral("&Save");
+    return std::nullopt;
+  }
+};
+
+TEST_F(MainFormWiringTest, TextsFollowALanguageChosenLater) {
+  const TwoWords english;
+  struct Restore {
+    ~Restore() { SetTranslationSource(nullptr); }
+  } restore;
+  auto texts = [this] {
+    return QStringList{form->findChild<QMenu*>(QStringLiteral("Funkce1"))->title(),
+                       form->findChild<QToolButton*>(QStringLiteral("btnFindMedium"))->text(),
+                       ui->btnSaveChanges->text()};
+  };
+  auto changeLanguage = [this](const TranslationSource* source) {
+    SetTranslationSource(source);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(form.get(), &change);
+  };
+  changeLanguage(&english);
+  EXPECT_EQ(texts(), (QStringList{"&Functions", "Find medium", "&Save"}));
+  changeLanguage(nullptr);
+  EXPECT_EQ(texts(), (QStringList{"&Funkce", "Hledat médium", "&Uložit"}));
 }
 
 }  // namespace
