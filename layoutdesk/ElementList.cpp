@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "CzechCollation.h"
 #include "DesignElement.h"
 #include "DesignRules.h"
 #include "DesignSurface.h"
@@ -74,8 +75,7 @@ TElementList::TElementList(QComboBox* box, TDesignSurface* surface)
 QStringList TElementList::Items(const TDesignSurface* surface) {
   QStringList items;
   for (const TDesignElement* e : surface->Elements()) items << ElementListItem(e->Name(), e->ClassName());
-  std::sort(items.begin(), items.end(),
-            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  std::sort(items.begin(), items.end(), CzechLessIgnoringCase);
   return items;
 }
 
@@ -85,9 +85,8 @@ void TElementList::Refresh() {
   std::vector<std::pair<QString, TDesignElement*>> items;
   items.reserve(elements.size());
   for (TDesignElement* e : elements) items.emplace_back(ElementListItem(e->Name(), e->ClassName()), e);
-  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-    return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-  });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return CzechLessIgnoringCase(a.first, b.first); });
   // Only a changed list is filled again: 2,000 elements ten times a second
   // would keep the processor busy.
   if (items != shown_) {

@@ -195,14 +195,15 @@ TEST_F(MainForm, SplitterDragKeepsTheSumOfThePartHeights) {
 TEST_F(MainForm, ElementListShowsNameBarClassSorted) {
   create(form.acNewLabel, 1, QPoint(10, 10));
   create(form.acNewMemo, 0, QPoint(10, 10))->SetName(QStringLiteral("Desc"));
-  EXPECT_EQ(form.ElementListItems(), QStringList({"Desc|TMemo", "|TLabel"}));
+  // In the suite's Czech order the unnamed element comes first.
+  EXPECT_EQ(form.ElementListItems(), QStringList({"|TLabel", "Desc|TMemo"}));
   surface()->ClearSelection();
   QTest::qWait(250);
   EXPECT_EQ(form.cbxElements->count(), 2);
   // With nothing selected the first item becomes the selection.
   EXPECT_EQ(form.cbxElements->currentIndex(), 0);
   ASSERT_NE(surface()->Selected(), nullptr);
-  EXPECT_EQ(surface()->Selected()->Kind(), TElementClass::Memo);
+  EXPECT_EQ(surface()->Selected()->Kind(), TElementClass::Label);
 }
 
 TEST_F(MainForm, NewTemplateAsksBeforeDeletingAndKeepLayoutYesKeepsThePartHeights) {

@@ -145,7 +145,7 @@ TEST_F(WindowServices, ListShowsTheElementListReadOnly) {
     viewer->accept();
   });
   form.btnListClick();
-  EXPECT_EQ(shown, QStringLiteral("Desc|TMemo\n|T_QvLine"));
+  EXPECT_EQ(shown, QStringLiteral("|T_QvLine\nDesc|TMemo"));
   EXPECT_TRUE(readOnly);
 }
 
