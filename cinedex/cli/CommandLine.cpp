@@ -4,6 +4,10 @@
 #include "CatalogueDatabase.h"
 #include "CatalogueRecords.h"
 #include "FilmPrintJob.h"
+#include "FilmSearch.h"
+#include "FindResultRows.h"
+#include "GridExport.h"
+#include "QtText.h"
 #include "Qv_ReportPainter.h"
 #include "ReportPdf.h"
 #include "ZipMcpt.h"
@@ -35,7 +39,7 @@ struct CommandOption {
 
 constexpr CommandOption kCommands[] = {
     {"--help", CliCommand::Help, 0},        {"-h", CliCommand::Help, 0},
-    {"--version", CliCommand::Version, 0},
+    {"--version", CliCommand::Version, 0},  {"--export-csv", CliCommand::ExportCsv, 1},
     {"--print-pdf", CliCommand::PrintPdf, 2}, {"--backup", CliCommand::Backup, 1},
 };
 
@@ -79,6 +83,21 @@ QString PrintPdf(const CliRequest& request, const CliContext& context, const TDt
   job.templatePath = ReportTemplatePath(context.rootDir, request.templateName);
   if (QString failure = PaintFilms(painter, job, false); !failure.isEmpty()) return failure;
   return ExportPagesToPdf(painter.Pages, painter.PageSizePixels(), painter.PrinterDpiY(), request.output, title);
+}
+
+// The bytes of "Export do CSV..." with no criterion: every film in catalogue order.
+QString ExportCsv(const CliRequest& request, const TDtStorage& store) {
+  GridTable table(kResultColumns);
+  std::vector<std::string> titles;
+  for (const QString& title : ResultColumnTitles()) titles.push_back(ToCp1250(title));
+  table.SetColTitles(std::move(titles));
+  table.SetRows(ResultRows(FindFilms(store, FindCriteria{}, nullptr).films));
+  try {
+    WriteExportFile(QFile::encodeName(request.output).toStdString(), SemicolonExport(table));
+  } catch (const EReplaceStreamError& error) {
+    return FromCp1250(error.what());
+  }
+  return {};
 }
 
 QString Backup(const CliRequest& request, const CliContext& context) {
@@ -154,6 +173,7 @@ QString UsageText() {
       "Bez příkazu se spustí okno katalogu.\n"
       "\n"
       "Příkazy (bez okna; katalog se nemění):\n"
+      "  --export-csv SOUBOR          všechny filmy do souboru CSV (středníky, Windows-1250)\n"
       "  --print-pdf ŠABLONA SOUBOR [--order media|genre|alpha]\n"
       "                               všechny filmy šablonou Reports/ŠABLONA.ret do PDF (A4),\n"
       "                               řazené podle médií (výchozí), žánrů nebo abecedy\n"
@@ -204,5 +224,6 @@ int RunCommand(const CliRequest& request, const CliContext& context, QTextStream
                     .arg(QString::fromStdString(database.DatabasePath()), QString::fromStdString(loaded.Message)));
   QString failure;
   if (request.command == CliCommand::PrintPdf) failure = PrintPdf(request, context, store);
+  if (request.command == CliCommand::ExportCsv) failure = ExportCsv(request, store);
   return failure.isEmpty() ? kExitDone : fail(failure);
 }

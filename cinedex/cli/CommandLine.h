@@ -1,6 +1,6 @@
 #pragma once
-// Cinedex's commands for scripts: a report printed into a PDF, the backup
-// archive, help and version. They show no window and never
+// Cinedex's commands for scripts: the CSV export, a report printed into a
+// PDF, the backup archive, help and version. They show no window and never
 // write the catalogue or its backup copy.
 
 #include "FilmReportRows.h"
@@ -10,7 +10,7 @@
 
 class QTextStream;
 
-enum class CliCommand { None, Help, Version, PrintPdf, Backup };
+enum class CliCommand { None, Help, Version, ExportCsv, PrintPdf, Backup };
 
 // Exit codes of a command.
 inline constexpr int kExitDone = 0;

@@ -138,6 +138,23 @@ TEST_F(CommandLine, AnOldUtf8CatalogueIsMigratedInMemoryOnly) {
   ExpectCatalogueUntouched();
 }
 
+TEST_F(CommandLine, ExportCsvWritesTheSemicolonExportOfEveryFilm) {
+  const QString csv = Output("films.csv");
+  const RunResult run = Cinedex({"--export-csv", csv});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QList<QByteArray> lines = ReadAll(csv).split('\n');
+  ASSERT_EQ(lines.size(), 5);  // titles, three films, nothing after the last CR LF
+  EXPECT_TRUE(lines[0].startsWith("M;")) << lines[0].toStdString();
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(lines[i].endsWith(";\r")) << lines[i].toStdString();
+  // Catalogue order, each film with its medium.
+  EXPECT_TRUE(lines[1].startsWith("cd;CD 002;Zahrada")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("cd;CD 002;Alfa")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].startsWith("cd;CD 001;Most")) << lines[3].toStdString();
+  EXPECT_TRUE(lines[4].isEmpty());
+  ExpectCatalogueUntouched();
+  EXPECT_EQ(Cinedex({"--export-csv", dir.filePath("missing/a.csv")}).exitCode, 1);
+}
+
 TEST_F(CommandLine, BackupWritesAnArchiveThatTestsClean) {
   const QString zip = Output("backup.zip");
   const RunResult run = Cinedex({"--backup", zip});
@@ -206,6 +223,7 @@ TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {
       {{"--data-dir", "/x"}, CliCommand::None, false},
       {{"film.xml"}, CliCommand::None, false},
       {{"--data-dir=/x", "--backup", "b.zip"}, CliCommand::Backup, false},
+      {{"--export-csv", "a.csv"}, CliCommand::ExportCsv, false},
       {{"--print-pdf", "T", "a.pdf", "--order", "alpha"}, CliCommand::PrintPdf, false},
       {{"--order", "genre", "--print-pdf", "T", "a.pdf"}, CliCommand::PrintPdf, false},
       {{"--print-pdf", "T", "a.pdf", "--order", "year"}, CliCommand::PrintPdf, true},
