@@ -8,9 +8,10 @@
 #include "FilmSearch.h"
 #include "FindResultRows.h"
 #include "GridExport.h"
+#include "OffscreenBenchmarkMain.h"
 #include "Qv_StringGrid.h"
+#include "XmlDsq4.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -82,10 +83,4 @@ BENCHMARK(BM_SemicolonExport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
