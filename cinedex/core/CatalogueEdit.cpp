@@ -2,6 +2,7 @@
 
 #include "CatalogueRecords.h"
 #include "FilmPicture.h"
+#include "QtText.h"
 #include "TextPieces.h"
 
 #include <algorithm>
@@ -104,9 +105,24 @@ std::vector<std::string> LookupEntries(const TDtStorage& store, LookupList list)
   return SplitAtCommas(RecordValue(ComboOf(store, list), "data"));
 }
 
-bool AddLookupEntry(TDtStorage& store, LookupList list, std::string_view text) {
-  if (text.empty()) return false;
+LookupChoice ChooseLookupEntry(const std::vector<std::string>& entries, std::string_view typed) {
+  LookupChoice choice;
+  choice.entry = TrimmedText(typed);
+  if (choice.entry.empty()) return choice;
+  const QString text = FromCp1250(choice.entry);
+  for (const std::string& entry : entries)
+    if (FromCp1250(entry).compare(text, Qt::CaseInsensitive) == 0) {
+      choice.entry = entry;
+      return choice;
+    }
+  choice.isNew = true;
+  return choice;
+}
+
+LookupChoice TakeLookupEntry(TDtStorage& store, LookupList list, std::string_view typed) {
   TDtNode* combo = ComboOf(store, list);
+  const LookupChoice choice = ChooseLookupEntry(LookupEntries(store, list), typed);
+  if (!choice.isNew) return choice;
   if (!combo) {
     TDtNode* combos = FindSection(store.Root(), "Combos");
     if (!combos) combos = store.AddSection(RootOf(store), "Combos");
@@ -121,9 +137,6 @@ bool AddLookupEntry(TDtStorage& store, LookupList list, std::string_view text) {
     combo = ComboOf(store, list);
   }
   const std::string data = RecordValue(combo, "data");
-  const std::vector<std::string> items = SplitAtCommas(data);
-  const std::vector<std::string> pieces = SplitAtCommas(text);
-  if (std::search(items.begin(), items.end(), pieces.begin(), pieces.end()) != items.end()) return false;
-  store.SetValue(combo, "data", data.empty() ? std::string(text) : data + "," + std::string(text));
-  return true;
+  store.SetValue(combo, "data", data.empty() ? choice.entry : data + "," + choice.entry);
+  return choice;
 }

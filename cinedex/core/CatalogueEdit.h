@@ -41,8 +41,15 @@ bool MoveFilm(TDtStorage& store, TDtNode* film, TDtNode* medium);
 // The four lookup lists under root\Combos.
 enum class LookupList { Lang, Director, Genre, Actors };
 
-// Adds `text` as one entry of the list unless it is one already (an entry
-// holding commas counts when its pieces stand in a row). True when added.
-bool AddLookupEntry(TDtStorage& store, LookupList list, std::string_view text);
+// What a text typed into a lookup box stands for, as the box takes it on
+// leaving: the text trimmed; an entry equal to it ignoring case stands for it,
+// otherwise the trimmed text is a new entry. A blank text is no entry.
+struct LookupChoice {
+  std::string entry;
+  bool isNew = false;
+};
+LookupChoice ChooseLookupEntry(const std::vector<std::string>& entries, std::string_view typed);
+// Takes a typed text into the stored list by that rule; the entry it stands for.
+LookupChoice TakeLookupEntry(TDtStorage& store, LookupList list, std::string_view typed);
 // The entries of a list as stored.
 std::vector<std::string> LookupEntries(const TDtStorage& store, LookupList list);

@@ -1,8 +1,11 @@
 #include "FilmClipboard.h"
 
 #include "CatalogueRecords.h"
+#include "FilmRecord.h"
 #include "TextPieces.h"
 #include "XmlUtil.h"
+
+#include <tuple>
 
 namespace {
 
@@ -72,36 +75,42 @@ bool IsTimeText(std::string_view text) {
 PasteOutcome ApplyPastedFilm(TDtStorage& store, TDtNode* film, const ClipboardValues& values) {
   PasteOutcome outcome;
   if (!film) return outcome;
-  store.SetValue(film, "name", values.Value("name"));
-  auto copy = [&](std::string_view key) {
-    const std::string v = values.Value(key);
-    if (!v.empty()) store.SetValue(film, key, v);
-    return v;
+  FilmValues v = ReadFilmValues(film);
+  v.name = values.Value("name");
+  auto text = [&](std::string_view key, std::string& field) {
+    if (std::string pasted = values.Value(key); !pasted.empty()) field = std::move(pasted);
   };
-  for (std::string_view key : {"altr_title1", "altr_title2", "altr_title3", "desc", "ratio", "year", "url_csfd"})
-    copy(key);
-  for (std::string_view key : {"lang1", "lang2", "lang3", "lang4", "orglang", "sublang"})
-    if (const std::string v = copy(key); !v.empty()) outcome.lookupTexts.emplace_back(LookupList::Lang, v);
-  if (const std::string v = copy("rezie"); !v.empty()) outcome.lookupTexts.emplace_back(LookupList::Director, v);
+  text("altr_title1", v.altrTitle1);
+  text("altr_title2", v.altrTitle2);
+  text("altr_title3", v.altrTitle3);
+  text("desc", v.desc);
+  text("ratio", v.ratio);
+  text("year", v.year);
+  text("url_csfd", v.urlCsfd);
+  // Lookup values go in as if typed into their boxes.
+  auto take = [&](LookupList list, std::string_view pasted) {
+    const LookupChoice choice = TakeLookupEntry(store, list, pasted);
+    if (choice.isNew) outcome.addedEntries.emplace_back(list, choice.entry);
+    return choice.entry;
+  };
+  const std::pair<std::string_view, std::string*> singles[] = {
+      {"lang1", &v.lang1},     {"lang2", &v.lang2},     {"lang3", &v.lang3}, {"lang4", &v.lang4},
+      {"orglang", &v.orglang}, {"sublang", &v.sublang}, {"rezie", &v.rezie}};
+  for (const auto& [key, field] : singles)
+    if (const std::string pasted = values.Value(key); !pasted.empty())
+      *field = take(key == "rezie" ? LookupList::Director : LookupList::Lang, pasted);
+  // An entry cannot hold a comma: each piece is an entry of its own, ticked.
+  const std::tuple<std::string_view, LookupList, std::string*> ticked[] = {
+      {"genre", LookupList::Genre, &v.genre}, {"hl_actors", LookupList::Actors, &v.hlActors}};
+  for (const auto& [key, list, field] : ticked)
+    for (const std::string& piece : SplitAt(values.Value(key), ','))
+      if (const std::string entry = take(list, piece); !entry.empty()) *field = WithTick(*field, entry);
 
-  if (const std::string cas = values.Value("cas"); IsTimeText(cas)) store.SetValue(film, "cas", cas);
+  if (const std::string cas = values.Value("cas"); IsTimeText(cas)) v.cas = cas;
   int number = 0;
-  if (TextToInt(values.Value("source"), number) && number >= 0 && number <= 2)
-    store.SetValue(film, "source", std::to_string(number));
-  if (TextToInt(values.Value("num"), number)) {
-    // The disc count lives on the film only on a DVD; elsewhere on the medium.
-    TDtNode* medium = film->Parent();
-    const bool onDvd = RecordValue(medium, "type") == kTypeDvd;
-    store.SetValue(onDvd ? film : medium, "num", std::to_string(number));
-  }
-  const std::pair<std::string_view, LookupList> ticked[] = {{"genre", LookupList::Genre},
-                                                           {"hl_actors", LookupList::Actors}};
-  for (const auto& [key, list] : ticked) {
-    const std::string v = TrimmedText(values.Value(key));
-    if (v.empty()) continue;
-    store.SetValue(film, key, WithTick(RecordValue(film, key), v));
-    outcome.lookupTexts.emplace_back(list, v);
-  }
+  if (TextToInt(values.Value("source"), number) && number >= 0 && number <= 2) v.source = number;
+  if (TextToInt(values.Value("num"), number)) v.num = number;
+  WriteFilmValues(store, film, v);
   if (const std::string guid = values.Value("guid"); !guid.empty()) store.SetValue(film, "guid", guid);
   store.CloseAllSections();
   return outcome;

@@ -30,15 +30,17 @@ class ClipboardValues {
 };
 
 struct PasteOutcome {
-  // Lookup-list entries the pasted values bring (new or not).
-  std::vector<std::pair<LookupList, std::string>> lookupTexts;
+  // Entries the paste added to the stored lookup lists.
+  std::vector<std::pair<LookupList, std::string>> addedEntries;
 };
 
-// Writes the pasted values into `film` (a new film on `medium`): the name as
-// it stands, the other texts when not empty, the running time only when it
-// reads as a time, the disc count and source only when they read as whole
-// numbers, genre and actors trimmed and added to what the film has, and the
-// guid, so that the copy shares the picture of its original.
+// Writes the pasted values into `film` (a new film) as the editor writes a
+// film, in the same order: the name as it stands, the other texts when not
+// empty, lookup values as if typed into their boxes (an entry equal ignoring
+// case stands for the text, a new text joins the stored list), genre and
+// actors piece by piece ticked beside what the film has, the running time
+// only when it reads as a time, the disc count and source only when they read
+// as whole numbers, and the guid, so that the copy shares its original's picture.
 PasteOutcome ApplyPastedFilm(TDtStorage& store, TDtNode* film, const ClipboardValues& values);
 
 // True for h:mm or h:mm:ss with minutes and seconds below 60.

@@ -1,7 +1,9 @@
 #include "FilmDetailLogic.h"
 
 #include "BrowserItems.h"
+#include "CatalogueEdit.h"
 #include "CzechCollation.h"
+#include "QtText.h"
 #include "XmlUtilAdv.h"
 
 #include <algorithm>
@@ -62,6 +64,14 @@ int FindEntryIgnoringCase(const QStringList& entries, const QString& text) {
   for (int i = 0; i < entries.size(); ++i)
     if (entries[i].compare(text, Qt::CaseInsensitive) == 0) return i;
   return -1;
+}
+
+TypedEntry ChooseEntry(const QStringList& entries, const QString& typed) {
+  std::vector<std::string> bytes;
+  bytes.reserve(size_t(entries.size()));
+  for (const QString& e : entries) bytes.push_back(ToCp1250(e));
+  const LookupChoice choice = ChooseLookupEntry(bytes, ToCp1250(typed));
+  return {FromCp1250(choice.entry), choice.isNew};
 }
 
 int InsertSorted(QStringList& entries, const QString& entry) {

@@ -34,6 +34,13 @@ QStringList LookupEntriesFromData(const QString& data);
 QString LookupDataFromEntries(const QStringList& entries);
 // Index of the entry equal to `text` ignoring case, or -1.
 int FindEntryIgnoringCase(const QStringList& entries, const QString& text);
+// The entry a text typed into a lookup box stands for (core's rule, which
+// paste follows too): empty for a blank text; `isNew` when it is no entry yet.
+struct TypedEntry {
+  QString entry;
+  bool isNew = false;
+};
+TypedEntry ChooseEntry(const QStringList& entries, const QString& typed);
 // Inserts keeping the list sorted; returns the index.
 int InsertSorted(QStringList& entries, const QString& entry);
 void SortEntries(QStringList& entries);

@@ -122,10 +122,16 @@ void TFilmDetailEditor::SaveLookupLists(TDtStorage& store) {
 }
 
 void TFilmDetailEditor::cmbLang1Exit(QComboBox* combo) {
-  const QString text = combo->currentText().trimmed();
   QStringList entries = Entries(combo);
-  if (text.isEmpty() || FindEntryIgnoringCase(entries, text) >= 0) return;
-  const int index = InsertSorted(entries, text);
+  const TypedEntry typed = ChooseEntry(entries, combo->currentText());
+  if (typed.entry.isEmpty()) return;
+  if (!typed.isNew) {
+    // "cz" or " EN" stands for the entry "CZ" or "EN": the box shows and stores that.
+    if (combo->currentText() != typed.entry)
+      combo->setCurrentIndex(combo->findText(typed.entry, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    return;
+  }
+  const int index = InsertSorted(entries, typed.entry);
   SetEntries(combo, entries);
   combo->setCurrentIndex(index);
   CopyEntriesToTag(combo);
@@ -154,11 +160,15 @@ void TFilmDetailEditor::cmbLang1KeyDown(QComboBox* combo, bool ctrlDelete) {
 }
 
 void TFilmDetailEditor::AddTickedEntry(TCheckedComboBox* combo, const QString& text, bool saveWhenNew) {
-  const QString entry = text.trimmed();
-  if (entry.isEmpty()) return;
-  const bool isNew = combo->IndexOf(entry) < 0;
-  combo->SetChecked(combo->AddItem(entry), true);
-  if (isNew && saveWhenNew) SaveLookupLists(store_);
+  // An entry cannot hold a comma: each piece is an entry of its own.
+  bool added = false;
+  for (const QString& piece : text.split(QLatin1Char(','))) {
+    const TypedEntry typed = ChooseEntry(combo->Items(), piece);
+    if (typed.entry.isEmpty()) continue;
+    added |= typed.isNew;
+    combo->SetChecked(combo->AddItem(typed.entry), true);
+  }
+  if (added && saveWhenNew) SaveLookupLists(store_);
 }
 
 void TFilmDetailEditor::PopCombosAdd() {

@@ -43,13 +43,9 @@ void MediaOperations::PasteText(const std::string& text) {
     try {
       panel = ShowBusyPanel(host_.Window(), Translate("Vkladasenovyf", QStringLiteral("Vkládá se nový film...")));
       if (TDtNode* film = AddFilm(std::string(kNoFilmName))) {
-        const PasteOutcome outcome = ApplyPastedFilm(host_.Store(), film, values);
-        bool listsChanged = false;
-        for (const auto& [list, entry] : outcome.lookupTexts) {
-          const bool added = AddLookupEntry(list, entry);
-          listsChanged |= added && (list == LookupList::Genre || list == LookupList::Actors);
-        }
-        if (listsChanged) detail_.SaveLookupLists(host_.Store());
+        // Entries typed into the boxes but not yet stored count as entries.
+        detail_.SaveLookupLists(host_.Store());
+        ApplyPastedFilm(host_.Store(), film, values);
         SetFilmTitle(film, FromCp1250(name));
       }
     } catch (const std::exception&) {

@@ -278,11 +278,4 @@ void MediaOperations::SetFilmTitle(TDtNode* film, const QString& title) {
   detail_.LoadFilmDetail(film);
 }
 
-bool MediaOperations::AddLookupEntry(LookupList list, const std::string& text) {
-  detail_.SaveLookupLists(host_.Store());
-  const bool added = ::AddLookupEntry(host_.Store(), list, text);
-  if (added) detail_.LoadLookupLists(host_.Store());
-  return added;
-}
-
 }  // namespace cinedex

@@ -15,7 +15,6 @@ class QActionGroup;
 class QPoint;
 class QWidget;
 struct TDtNode;
-enum class LookupList;
 
 namespace cinedex {
 
@@ -93,9 +92,6 @@ class MediaOperations : public QObject {
   void PasteText(const std::string& text);
   // The film's new title in the store, the list and the right half.
   void SetFilmTitle(TDtNode* film, const QString& title);
-  // Adds a text new to a lookup list; true when it was new. The lists live in
-  // the right half's boxes: they go into the store, and back when one grew.
-  bool AddLookupEntry(LookupList list, const std::string& text);
 
   MediaOperationsHost& host_;
   MediaView& view_;

@@ -103,25 +103,41 @@ TEST_F(CatalogueEditTest, MovesAFilmToTheEndOfAnotherMedium) {
   EXPECT_EQ(RecordValue(there, "guid"), "{Z}");
 }
 
-TEST_F(CatalogueEditTest, LookupEntriesAreAddedOnce) {
+TEST_F(CatalogueEditTest, TypedLookupTextsStandForAnEntryIgnoringCaseOrJoinTheList) {
+  // Director "Režisér 1" and "Žena" in Windows-1250.
   ASSERT_TRUE(store.ParseBuffer(
-      "<root><Combos><Combo name=\"lang\" data=\"CZ,EN\"/><Combo name=\"rezie\" data=\"\"/>"
-      "<Combo name=\"genre\" data=\"Akční,Drama\"/><Combo name=\"actors\" data=\"\"/></Combos></root>"));
-  EXPECT_FALSE(AddLookupEntry(store, LookupList::Lang, "EN"));
-  EXPECT_TRUE(AddLookupEntry(store, LookupList::Lang, "en"));
-  EXPECT_TRUE(AddLookupEntry(store, LookupList::Genre, "Akční,Sci-Fi"));
-  EXPECT_FALSE(AddLookupEntry(store, LookupList::Genre, "Akční,Sci-Fi"));
-  EXPECT_TRUE(AddLookupEntry(store, LookupList::Director, "Režisér 1"));
-  EXPECT_FALSE(AddLookupEntry(store, LookupList::Actors, ""));
-  EXPECT_EQ(LookupEntries(store, LookupList::Lang), (std::vector<std::string>{"CZ", "EN", "en"}));
-  EXPECT_EQ(LookupEntries(store, LookupList::Genre), (std::vector<std::string>{"Akční", "Drama", "Akční", "Sci-Fi"}));
-  EXPECT_EQ(LookupEntries(store, LookupList::Director), std::vector<std::string>{"Režisér 1"});
-  // An empty list offers no blank entry.
-  EXPECT_TRUE(LookupEntries(store, LookupList::Actors).empty());
+      "<root><Combos><Combo name=\"lang\" data=\"CZ,EN\"/><Combo name=\"rezie\" data=\"Re\x9Eis\xE9r 1,\x8E\x65na\"/>"
+      "<Combo name=\"genre\" data=\"Akce,Drama\"/><Combo name=\"actors\" data=\"\"/></Combos></root>"));
+  struct Case {
+    LookupList list;
+    std::string typed, entry;
+    bool isNew;
+  };
+  const Case cases[] = {
+      {LookupList::Lang, "EN", "EN", false},
+      {LookupList::Lang, "cz", "CZ", false},
+      {LookupList::Lang, " en\t", "EN", false},
+      {LookupList::Lang, " FR ", "FR", true},
+      {LookupList::Lang, "fr", "FR", false},  // the entry just added
+      {LookupList::Director, "re\x9Eis\xC9R 1", "Re\x9Eis\xE9r 1", false},
+      {LookupList::Director, "\x9E\x65NA", "\x8E\x65na", false},
+      {LookupList::Genre, "Komedie", "Komedie", true},
+      {LookupList::Actors, "   ", "", false},
+      {LookupList::Actors, "Herec 1", "Herec 1", true},
+  };
+  for (const Case& c : cases) {
+    const LookupChoice choice = TakeLookupEntry(store, c.list, c.typed);
+    EXPECT_EQ(choice.entry, c.entry) << c.typed;
+    EXPECT_EQ(choice.isNew, c.isNew) << c.typed;
+  }
+  EXPECT_EQ(LookupEntries(store, LookupList::Lang), (std::vector<std::string>{"CZ", "EN", "FR"}));
+  EXPECT_EQ(LookupEntries(store, LookupList::Director), (std::vector<std::string>{"Re\x9Eis\xE9r 1", "\x8E\x65na"}));
+  EXPECT_EQ(LookupEntries(store, LookupList::Genre), (std::vector<std::string>{"Akce", "Drama", "Komedie"}));
+  EXPECT_EQ(LookupEntries(store, LookupList::Actors), std::vector<std::string>{"Herec 1"});
 }
 
 TEST_F(CatalogueEditTest, LookupListsAreCreatedInTheirOrderWhenMissing) {
-  EXPECT_TRUE(AddLookupEntry(store, LookupList::Actors, "Herec 1"));
+  EXPECT_TRUE(TakeLookupEntry(store, LookupList::Actors, "Herec 1").isNew);
   const TDtNode* combos = FindSection(store.Root(), "Combos");
   ASSERT_NE(combos, nullptr);
   std::vector<std::string> names;

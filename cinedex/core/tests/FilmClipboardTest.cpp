@@ -49,12 +49,25 @@ TEST_F(FilmClipboardTest, PasteOnAnotherMediumCopiesTheFilmAndSharesItsGuid) {
   TDtNode* copy = NewFilm(media[2]);
   const PasteOutcome outcome = ApplyPastedFilm(store, copy, ClipboardValues(FilmClipboardText(original)));
   for (std::string_view key : FilmClipboardKeys()) EXPECT_EQ(RecordValue(copy, key), RecordValue(original, key)) << key;
-  EXPECT_EQ(RecordValue(copy, "desc", "missing"), "missing");
+  EXPECT_EQ(RecordValue(copy, "desc", "missing"), "");  // written empty, as the editor writes it
   EXPECT_EQ(RecordValue(copy, "AboutText", "missing"), "missing");
-  const std::vector<std::pair<LookupList, std::string>> lookups = {
-      {LookupList::Lang, "CZ"},         {LookupList::Lang, "CZ"},         {LookupList::Lang, "EN"},
-      {LookupList::Director, "Režisér 1"}, {LookupList::Genre, "Akční,Drama"}, {LookupList::Actors, "Herec 1"}};
-  EXPECT_EQ(outcome.lookupTexts, lookups);
+  const std::vector<std::pair<LookupList, std::string>> added = {
+      {LookupList::Lang, "CZ"},      {LookupList::Lang, "EN"},    {LookupList::Director, "Režisér 1"},
+      {LookupList::Genre, "Akční"}, {LookupList::Genre, "Drama"}, {LookupList::Actors, "Herec 1"}};
+  EXPECT_EQ(outcome.addedEntries, added);
+  EXPECT_EQ(LookupEntries(store, LookupList::Lang), (std::vector<std::string>{"CZ", "EN"}));
+}
+
+TEST_F(FilmClipboardTest, PastedValuesAreWrittenInTheEditorsOrder) {
+  TDtNode* copy = NewFilm(media[2]);
+  ApplyPastedFilm(store, copy,
+                  ClipboardValues("guid={G1}\r\nurl_csfd=u\r\nyear=1999\r\nratio=85,50%\r\nlang1=CZ\r\nname=N\r\n"));
+  std::vector<std::string> names;
+  for (const TDtNode* value : copy->Children()) names.emplace_back(value->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"guid", "name", "altr_title1", "altr_title2", "altr_title3", "desc",
+                                             "lang1", "lang2", "lang3", "lang4", "orglang", "sublang", "rezie",
+                                             "genre", "hl_actors", "cas", "ratio", "year", "url_csfd", "num",
+                                             "source"}));
 }
 
 TEST_F(FilmClipboardTest, PasteReadsOnlyWellFormedTimesAndNumbers) {
@@ -66,8 +79,8 @@ TEST_F(FilmClipboardTest, PasteReadsOnlyWellFormedTimesAndNumbers) {
   // a count that does not read leaves the one set before.
   const Case cases[] = {
       {"name=a\r\ncas=2:05:00\r\nsource=1\r\nnum=3", "2:05:00", "1", "", "3"},
-      {"name=a\r\ncas=dlouhý\r\nsource=x\r\nnum=dva", "", "", "", "3"},
-      {"name=a\r\ncas=1:75:00\r\nsource=7", "", "", "", "3"},
+      {"name=a\r\ncas=dlouhý\r\nsource=x\r\nnum=dva", "1:30:00", "0", "", "3"},
+      {"name=a\r\ncas=1:75:00\r\nsource=7", "1:30:00", "0", "", "3"},
   };
   for (const Case& c : cases) {
     TDtNode* film = NewFilm(media[1]);
@@ -83,13 +96,13 @@ TEST_F(FilmClipboardTest, PasteReadsOnlyWellFormedTimesAndNumbers) {
   EXPECT_EQ(RecordValue(media[2], "num"), "1");
 }
 
-TEST_F(FilmClipboardTest, PastedGenreIsTickedAsOneEntryBesideExistingTicks) {
+TEST_F(FilmClipboardTest, PastedGenrePiecesAreTickedBesideExistingTicks) {
   TDtNode* film = NewFilm(media[1]);
   store.SetValue(film, "genre", "Drama");
   const PasteOutcome outcome = ApplyPastedFilm(store, film, ClipboardValues("name=x\r\ngenre= Akční,Sci-Fi \r\n"));
   EXPECT_EQ(RecordValue(film, "genre"), "Drama,Akční,Sci-Fi");
-  ASSERT_EQ(outcome.lookupTexts.size(), 1u);
-  EXPECT_EQ(outcome.lookupTexts[0], std::make_pair(LookupList::Genre, std::string("Akční,Sci-Fi")));
+  EXPECT_EQ(outcome.addedEntries.size(), 2u);
+  EXPECT_EQ(LookupEntries(store, LookupList::Genre), (std::vector<std::string>{"Akční", "Sci-Fi"}));
   EXPECT_EQ(RecordValue(film, "guid"), "{NEW}");  // no guid pasted: the new one stays
 }
 

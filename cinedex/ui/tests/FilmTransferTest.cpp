@@ -37,8 +37,8 @@ TEST_F(FilmTransferTest, PasteMakesAFilmWithTheSameGuidAndANewGenreEntry) {
   EXPECT_EQ(pasted->Parent(), Medium("002 Komedie"));
   EXPECT_EQ(RecordValue(pasted, "guid"), "{A}");
   EXPECT_EQ(RecordValue(pasted, "genre"), "Ak\xE8n\xED,Sci-Fi");
-  EXPECT_EQ(RecordValue(pasted, "desc", "none"), "none");
-  EXPECT_EQ(RecordValue(pasted, "cas", "none"), "none");
+  EXPECT_EQ(RecordValue(pasted, "desc", "none"), "");
+  EXPECT_EQ(RecordValue(pasted, "cas", "none"), "1:30:00");  // "nic" is no time
   EXPECT_EQ(LookupEntries(store, LookupList::Genre), (std::vector<std::string>{"Drama", "Ak\xE8n\xED", "Sci-Fi"}));
   EXPECT_EQ(LookupEntries(store, LookupList::Lang), (std::vector<std::string>{"CZ", "EN"}));
   EXPECT_EQ(browser->SelectedFilm(), pasted);
