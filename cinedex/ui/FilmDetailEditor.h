@@ -115,6 +115,8 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   void ShowCover();
   void ClearCover();
   void SetRatingText(const QString& text);
+  // The stars as the rating text reads, without touching the unsaved state.
+  void ShowRatingStrip();
   int Source() const;
   void SetSource(int source);
   QList<QComboBox*> CombosWithTag(int tag) const;

@@ -117,10 +117,14 @@ void TFilmDetailEditor::SetRatingText(const QString& text) {
   }
 }
 
-void TFilmDetailEditor::meHodnoceniChange() {
+void TFilmDetailEditor::ShowRatingStrip() {
   const int lit = LitStarColumns(meHodnoceni->displayText(), visibleStars_.width());
   ComposeRatingStrip(visibleStars_, brightStars_, dimStars_, lit);
   imHodnoceni->setPixmap(QPixmap::fromImage(visibleStars_));
+}
+
+void TFilmDetailEditor::meHodnoceniChange() {
+  ShowRatingStrip();
   SetDirty(true);
 }
 
@@ -218,6 +222,9 @@ void TFilmDetailEditor::LoadFilmDetail(TDtNode* film) {
   setEnabled(true);
   EnableFilmDetail(true);
   FillControls(ReadFilmValues(film));
+  // An empty rating leaves the edit's text as the clear left it, so no change
+  // notice redraws the bright strip of the clear.
+  ShowRatingStrip();
   ShowCover();
   SetDirty(false);
 }

@@ -62,6 +62,14 @@ TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
     for (int x = 0; x < 160; ++x)
       ASSERT_EQ(column(shown, x), column(x < c.lit ? bright : dim, x)) << c.ratio << " column " << x;
   }
+  // No rating at all, stored empty or missing, after a rated film and after none.
+  store.SetValue(filmB, "ratio", "  ,  %");
+  for (TDtNode* unrated : {filmA, filmB, filmA, filmC, filmC}) {
+    editor->LoadFilmDetail(unrated);
+    if (unrated == filmA) continue;
+    EXPECT_EQ(editor->RatingPicture(), dim) << Value(unrated, "name");
+    EXPECT_FALSE(editor->IsDirty());
+  }
   // The user types the digits; the mask keeps its literals.
   editor->LoadFilmDetail(filmB);
   Focus(ui->meHodnoceni);
