@@ -8,6 +8,8 @@
 #include "FindResultRows.h"
 #include "GridExport.h"
 #include "QtText.h"
+#include "XmlUtil.h"
+#include "XmlUtilAdv.h"
 #include "Qv_ReportPainter.h"
 #include "ReportPdf.h"
 #include "ZipMcpt.h"
@@ -85,13 +87,18 @@ QString PrintPdf(const CliRequest& request, const CliContext& context, const TDt
   return ExportPagesToPdf(painter.Pages, painter.PageSizePixels(), painter.PrinterDpiY(), request.output, title);
 }
 
-// The bytes of "Export do CSV..." with no criterion: every film in catalogue order.
+// The bytes of "Export do CSV..." with no criterion: every film, sorted as
+// the find dialog's grid is by the layout stored in the catalogue.
 QString ExportCsv(const CliRequest& request, const TDtStorage& store) {
   GridTable table(kResultColumns);
   std::vector<std::string> titles;
   for (const QString& title : ResultColumnTitles()) titles.push_back(ToCp1250(title));
   table.SetColTitles(std::move(titles));
   table.SetRows(ResultRows(FindFilms(store, FindCriteria{}, nullptr).films));
+  const TDtNode* filter = store.Root() ? XmlSectionPath(store.Root(), "Filter", false) : nullptr;
+  table.SetSortColumn(XmlReadInt(filter, "SortColumn", kMediumNameColumn));
+  table.SetSortDirection(XmlReadInt(filter, "SortDirection", 0) == 1 ? sdZA : sdAZ);
+  table.Resort();
   try {
     WriteExportFile(QFile::encodeName(request.output).toStdString(), SemicolonExport(table));
   } catch (const EReplaceStreamError& error) {

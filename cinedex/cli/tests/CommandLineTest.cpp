@@ -146,10 +146,10 @@ TEST_F(CommandLine, ExportCsvWritesTheSemicolonExportOfEveryFilm) {
   ASSERT_EQ(lines.size(), 5);  // titles, three films, nothing after the last CR LF
   EXPECT_TRUE(lines[0].startsWith("M;")) << lines[0].toStdString();
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(lines[i].endsWith(";\r")) << lines[i].toStdString();
-  // Catalogue order, each film with its medium.
-  EXPECT_TRUE(lines[1].startsWith("cd;CD 002;Zahrada")) << lines[1].toStdString();
-  EXPECT_TRUE(lines[2].startsWith("cd;CD 002;Alfa")) << lines[2].toStdString();
-  EXPECT_TRUE(lines[3].startsWith("cd;CD 001;Most")) << lines[3].toStdString();
+  // Sorted by medium as the find dialog's grid is; equal media keep catalogue order.
+  EXPECT_TRUE(lines[1].startsWith("cd;CD 001;Most")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("cd;CD 002;Zahrada")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].startsWith("cd;CD 002;Alfa")) << lines[3].toStdString();
   EXPECT_TRUE(lines[4].isEmpty());
   ExpectCatalogueUntouched();
   EXPECT_EQ(Cinedex({"--export-csv", dir.filePath("missing/a.csv")}).exitCode, 1);
