@@ -39,6 +39,7 @@ void BM_FindTitleIgnoringDiacritics(benchmark::State& state) {
   FindCriteria criteria;
   criteria.title = {CriterionMode::Equal, Utf8ToCp1250("stesti")};  // finds "Štěstí"
   criteria.ignoreDiacritics = true;
+  Catalogue();  // parsed once, outside the timing
   size_t found = 0;
   for (auto _ : state) {
     FilmResultSet result;
