@@ -74,7 +74,7 @@ TfPreview::TfPreview(QWidget* parent) : QDialog(parent) {
   chkVyhladit->setObjectName(QStringLiteral("chkVyhladit"));
   toolbar->addWidget(chkVyhladit);
   toolbar->addSeparator();
-  acExportPdf = toolbar->addAction(QStringLiteral("Export to PDF"), this, [this] { acExportPdfExecute(); });
+  acExportPdf = toolbar->addAction(QStringLiteral("Export do PDF"), this, [this] { acExportPdfExecute(); });
   acExportPdf->setObjectName(QStringLiteral("acExportPdf"));
 
   pnlMain = new QScrollArea(this);
@@ -276,7 +276,7 @@ void TfPreview::acPrintExecute() {
 
 void TfPreview::acExportPdfExecute() {
   if (!painter_ || painter_->Pages.empty()) return;
-  const auto path = AskSaveFile(this, QStringLiteral("Export to PDF"), QString(),
+  const auto path = AskSaveFile(this, QStringLiteral("Export do PDF"), QString(),
                                 QStringLiteral("PDF (*.pdf)"));
   if (!path) return;
   QString file = *path;
