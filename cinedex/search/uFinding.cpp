@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -69,6 +70,9 @@ TfFinding::TfFinding(TDtStorage& store, FindingHost& host, QWidget* parent)
   scroll->setFrameShape(QFrame::NoFrame);
   criteria_ = new FindingCriteriaPanel(scroll);
   scroll->setWidget(criteria_);
+  // Every radio button in sight; only the height scrolls.
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setMinimumWidth(criteria_->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
   criteriaLayout->addWidget(scroll, 1);
   chkClearBeforeFinding = new QCheckBox(criteriaBox);
   chkClearBeforeFinding->setObjectName(QStringLiteral("chkClearBeforeFinding"));
@@ -113,7 +117,7 @@ TfFinding::TfFinding(TDtStorage& store, FindingHost& host, QWidget* parent)
   split->addWidget(resultBox);
   split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 1);
-  split->setSizes({260, 538});
+  split->setSizes({criteriaBox->sizeHint().width(), 798 - criteriaBox->sizeHint().width()});
 
   auto* bottom = new QHBoxLayout;
   lblCount = new QLabel(this);
