@@ -15,36 +15,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-namespace {
-
-// The title row, with the sort mark painted into the sort column's title.
-class GridHeader : public QHeaderView {
- public:
-  GridHeader(const TQv_StringGrid& grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
-
- protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    const QString mark = grid_.SortMark(logicalIndex);
-    if (mark.isEmpty()) return;
-    painter->save();
-    QFont bold = font();
-    bold.setBold(true);
-    painter->setFont(bold);
-    const QFontMetrics fm(bold);
-    // Right-aligned, one "I" left of the edge, two pixels below the top.
-    const QRect box(rect.left(), rect.top() + 2, rect.width() - fm.horizontalAdvance(QLatin1Char('I')),
-                    fm.height());
-    painter->drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, mark);
-    painter->restore();
-  }
-
- private:
-  const TQv_StringGrid& grid_;
-};
-
-}  // namespace
-
 // Draws the current and the marked rows highlighted, whole rows at a time,
 // and lets the owner paint cells of its own.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -70,9 +40,8 @@ class GridCellDelegate : public QStyledItemDelegate {
 
 TQv_StringGrid::TQv_StringGrid(QWidget* parent) : QTableView(parent) {
   model_ = new GridModel(table_, this);
-  auto* header = new GridHeader(*this, this);
-  setHorizontalHeader(header);
   setModel(model_);
+  QHeaderView* header = horizontalHeader();
   setItemDelegate(new GridCellDelegate(*this, this));
   header->setSectionsClickable(true);
   header->setHighlightSections(false);
@@ -152,7 +121,14 @@ void TQv_StringGrid::Resort() {
 
 void TQv_StringGrid::SetSortDisabled(bool disabled) {
   sortDisabled_ = disabled;
-  horizontalHeader()->viewport()->update();
+  ShowSortMark();
+}
+
+void TQv_StringGrid::ShowSortMark() {
+  // The header's own indicator: ascending shows the down arrow.
+  horizontalHeader()->setSortIndicatorShown(!sortDisabled_);
+  horizontalHeader()->setSortIndicator(table_.SortColumn(),
+                                       table_.SortDirection() == sdAZ ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 QString TQv_StringGrid::SortMark(int col) const {
@@ -251,6 +227,7 @@ void TQv_StringGrid::ShowTableChange(int topRow) {
   syncing_ = true;
   model_->Reset();
   syncing_ = false;
+  ShowSortMark();
   verticalScrollBar()->setValue(topRow);
   ShowCurrentRow();
 }

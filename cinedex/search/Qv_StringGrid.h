@@ -108,6 +108,7 @@ class TQv_StringGrid : public QTableView {
   // Brings the view back in line with the table after a change of rows.
   void ShowTableChange(int topRow);
   void ShowCurrentRow();
+  void ShowSortMark();
   int TopRow() const;
   void TitleClicked(int col);
   void TitleDoubleClicked(int col);
