@@ -3,6 +3,7 @@
 #include "DialogService.h"
 #include "FindResultRows.h"
 #include "FindingCriteriaPanel.h"
+#include "FilmPrintJob.h"
 #include "FindingHost.h"
 #include "GridExport.h"
 #include "Qv_StringGrid.h"
@@ -11,6 +12,7 @@
 #include "XmlDsq4.h"
 #include "XmlUtil.h"
 #include "XmlUtilAdv.h"
+#include "uPrePrint.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -109,8 +111,11 @@ TfFinding::TfFinding(TDtStorage& store, FindingHost& host, QWidget* parent)
   resultLayout->addWidget(sgResult, 1);
   btnExport = new QPushButton(resultBox);
   btnExport->setObjectName(QStringLiteral("btnExport"));
+  bbnPrint = new QPushButton(resultBox);
+  bbnPrint->setObjectName(QStringLiteral("bbnPrint"));
   auto* exportRow = new QHBoxLayout;
   exportRow->addStretch(1);
+  exportRow->addWidget(bbnPrint);
   exportRow->addWidget(btnExport);
   resultLayout->addLayout(exportRow);
   split->addWidget(criteriaBox);
@@ -137,6 +142,7 @@ TfFinding::TfFinding(TDtStorage& store, FindingHost& host, QWidget* parent)
   connect(btnFind, &QPushButton::clicked, this, &TfFinding::btnFindClick);
   connect(btnClear, &QPushButton::clicked, this, &TfFinding::btnClearClick);
   connect(btnExport, &QPushButton::clicked, this, &TfFinding::btnExportClick);
+  connect(bbnPrint, &QPushButton::clicked, this, &TfFinding::acPrintResultExecute);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(sgResult, &TQv_StringGrid::DblClick, this, &TfFinding::actLocateFilmExecute);
   auto* toTitles = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), sgResult, nullptr, nullptr, Qt::WidgetShortcut);
@@ -153,6 +159,7 @@ void TfFinding::RetranslateUi() {
   btnFind->setText(QStringLiteral("Hledat"));
   btnClear->setText(QStringLiteral("Vyčistit"));
   btnExport->setText(QStringLiteral("Export"));
+  bbnPrint->setText(QStringLiteral("Tisk..."));
   btnClose->setText(QStringLiteral("Zavřít"));
   criteria_->RetranslateUi();
   sgResult->SetColTitles(ResultColumnTitles());
@@ -235,6 +242,15 @@ void TfFinding::actLocateFilmExecute() {
   const QString title = FromCp1250(sgResult->Cell(kTitleColumn, row));
   host_.LocateFilm(medium, title);
   close();
+}
+
+void TfFinding::acPrintResultExecute() {
+  // The result may name films deleted since the search: only live films of
+  // the catalogue that the result holds are printed (the print sorts anyway).
+  std::vector<TDtNode*> films;
+  for (TDtNode* film : CatalogueFilms(store_))
+    if (result_.Holds(film)) films.push_back(film);
+  PrintFilms(this, std::move(films));
 }
 
 void TfFinding::btnExportClick() {

@@ -33,6 +33,8 @@ class TfFinding : public QDialog {
   void btnClearClick();
   void btnExportClick();
   void actLocateFilmExecute();
+  // "Tisk...": the print preparation over the films of the result.
+  void acPrintResultExecute();
   // "Export do CSV..." of the main window.
   void ExportCsv();
 
@@ -61,6 +63,7 @@ class TfFinding : public QDialog {
   QPushButton* btnFind;
   QPushButton* btnClear;
   QPushButton* btnExport;
+  QPushButton* bbnPrint;
   QPushButton* btnClose;
   QWidget* gbResult;
   QWidget* gbCriteria;

@@ -5,13 +5,17 @@
 #include "QtText.h"
 #include "RootDir.h"
 #include "uFinding.h"
+#include "CatalogueRecords.h"
+#include "uPrePrint.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,4 +99,25 @@ TEST_F(FindingWiringTest, FindOpensTheDialogWithTheListsAndLocatesAFilm) {
   cinedex::MediaBrowser& browser = *form->Browser();
   EXPECT_EQ(browser.SelectedMediumText(), "DVD 002");
   EXPECT_EQ(browser.SelectedFilmText(), "Zeta");
+}
+
+TEST_F(FindingWiringTest, PrintOffersTheLiveFilmsOfTheResult) {
+  Action("acFind")->trigger();
+  finding->btnFindClick();
+  // A film removed after the search is never handed to the print.
+  TDtNode* dvd = MediaOf(form->CatalogueStore)[0];
+  ASSERT_EQ(MediumName(dvd), "DVD 002");
+  ASSERT_TRUE(form->CatalogueStore.DeleteNode(dvd, FilmsOf(dvd)[0]));
+  std::vector<std::string> names;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<TfPrePrint*>(QApplication::activeModalWidget())) {
+      for (const TDtNode* film : dialog->Films) names.push_back(FilmName(film));
+      dialog->reject();
+    }
+  });
+  auto* print = finding->findChild<QPushButton*>("bbnPrint");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->text(), QStringLiteral("Tisk..."));
+  print->click();
+  EXPECT_EQ(names, (std::vector<std::string>{"Alfa", "No\xE8n\xED vlak"}));
 }
