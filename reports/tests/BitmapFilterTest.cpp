@@ -6,7 +6,7 @@
 
 #include "BitmapFilter.h"
 #include "PictureImage.h"
-#include "TestApp.h"
+#include "../../shared/common/tests/TestApp.h"
 
 namespace {
 

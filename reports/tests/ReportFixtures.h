@@ -13,7 +13,7 @@
 #include "ReportDataTable.h"
 #include "ReportTemplate.h"
 #include "ReportTemplateStore.h"
-#include "TestApp.h"
+#include "../../shared/common/tests/TestApp.h"
 #include "XmlDsq4.h"
 
 inline TReportElement MakeElement(TElementClass cls, double left, double top, int width, int height,

@@ -9,7 +9,7 @@
 #include "ReportFonts.h"
 #include "ReportMemoLayout.h"
 #include "ReportText.h"
-#include "TestApp.h"
+#include "../../shared/common/tests/TestApp.h"
 
 namespace {
 

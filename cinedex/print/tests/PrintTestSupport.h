@@ -2,19 +2,12 @@
 // Shared by the print tests: one QApplication, a data folder with report
 // templates, and the text of a PDF as pdftotext reads it.
 
-#include <QApplication>
+#include "../../../shared/common/tests/TestApp.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-inline QApplication* EnsureTestApp() {
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
-  static int argc = 1;
-  static char name[] = "cinedex_print_tests";
-  static char* argv[] = {name, nullptr};
-  return new QApplication(argc, argv);
-}
 
 // The text of a PDF in reading order, or of the named tool's output.
 inline QString RunTool(const QString& program, const QStringList& args) {

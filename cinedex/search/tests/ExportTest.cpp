@@ -2,7 +2,7 @@
 #include "FilmSearch.h"
 #include "FindResultRows.h"
 #include "GridExport.h"
-#include "SearchTestApp.h"
+#include "../../../shared/common/tests/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ const std::string kTitleLine = Cp(
 }  // namespace
 
 TEST(Export, SemicolonFileBytes) {
-  EnsureSearchTestApp();
+  EnsureTestApp();
   struct Case {
     const char* name;
     std::string media;  // UTF-8
@@ -54,7 +54,7 @@ TEST(Export, SemicolonFileBytes) {
 }
 
 TEST(Export, TabFileHoldsTheTitleRowAndQuotesTabs) {
-  EnsureSearchTestApp();
+  EnsureTestApp();
   TDtStorage store;
   LoadCatalogue(store, "<Medium type=\"cd\" num=\"1\" name=\"CD 1\"><Movie name=\"A&#9;B\" desc=\"x;y\"/></Medium>");
   std::string expected = kTitleLine;

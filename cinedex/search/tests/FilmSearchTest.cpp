@@ -2,7 +2,7 @@
 #include "CatalogueRecords.h"
 #include "FilmFields.h"
 #include "FilmSearch.h"
-#include "SearchTestApp.h"
+#include "../../../shared/common/tests/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ Criterion Crit(CriterionMode mode, const std::string& utf8) { return {mode, Cp(u
 }  // namespace
 
 TEST(FilmSearch, CriteriaKeepAndDropFilms) {
-  EnsureSearchTestApp();
+  EnsureTestApp();
   TDtStorage store;
   LoadCatalogue(store, kSearchMedia);
   using M = CriterionMode;
@@ -81,7 +81,7 @@ TEST(FilmSearch, CriteriaKeepAndDropFilms) {
 }
 
 TEST(FilmSearch, NarrowingSkipsFilmsDeletedSinceTheLastSearch) {
-  EnsureSearchTestApp();
+  EnsureTestApp();
   TDtStorage store;
   LoadCatalogue(store, kSearchMedia);
   FindCriteria byYear;

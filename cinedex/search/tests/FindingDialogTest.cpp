@@ -4,7 +4,7 @@
 #include "FindingHost.h"
 #include "Qv_StringGrid.h"
 #include "QtText.h"
-#include "SearchTestApp.h"
+#include "../../../shared/common/tests/TestApp.h"
 #include "XmlUtil.h"
 #include "uFinding.h"
 
@@ -36,7 +36,7 @@ class FakeHost : public FindingHost {
 class FindingDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureSearchTestApp();
+    EnsureTestApp();
     LoadCatalogue(store, kSearchMedia);
     dialog = std::make_unique<TfFinding>(store, host, nullptr);
     dialog->FormShow();

@@ -1,7 +1,7 @@
 #include "GridMarking.h"
 #include "GridTable.h"
 #include "QtText.h"
-#include "SearchTestApp.h"
+#include "../../../shared/common/tests/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ std::string Cp(const char* utf8) { return ToCp1250(QString::fromUtf8(utf8)); }
 }  // namespace
 
 TEST(GridTable, SortsByTheTypeOfTheTitleLine) {
-  EnsureSearchTestApp();
+  EnsureTestApp();
   struct Case {
     const char* title;
     std::vector<std::string> cells;
@@ -57,7 +57,7 @@ TEST(GridTable, SortsByTheTypeOfTheTitleLine) {
 }
 
 TEST(GridTable, ResortAndTitleClickKeepTheCurrentRow) {
-  EnsureSearchTestApp();
+  EnsureTestApp();
   GridTable table = MakeTable({"Name", "Year|dtInteger"}, {{"Beta", "1999"}, {"alfa", "2005"}, {"Gama", "1980"}});
   table.SetCurrentRow(1);  // Beta
   table.SetSortColumn(1);

@@ -1,5 +1,5 @@
 #include "Qv_StringGrid.h"
-#include "SearchTestApp.h"
+#include "../../../shared/common/tests/TestApp.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -10,7 +10,7 @@ namespace {
 
 // The application must exist before the fixture's grid is constructed.
 struct SearchAppFirst {
-  SearchAppFirst() { EnsureSearchTestApp(); }
+  SearchAppFirst() { EnsureTestApp(); }
 };
 
 class StringGridTest : public ::testing::Test, SearchAppFirst {
