@@ -1,6 +1,8 @@
 // Cinedex: the film catalogue.
 
 #include "CommandLine.h"
+#include "ErrorBox.h"
+#include "ErrorLog.h"
 #include "RootDir.h"
 #include "uMainForm.h"
 
@@ -30,7 +32,7 @@ int main(int argc, char* argv[]) {
   // A command needs no display, whatever the environment offers.
   if (runCommand) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-  QApplication app(argc, argv);
+  CinedexApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cinedex"));
   QApplication::setOrganizationName(QStringLiteral("Korvex"));
   InstallCzechQtTranslations(app);
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
   }
   QDir().mkpath(QString::fromStdString(root));
   SetRootDir(root);
+  InstallErrorLog(root + "DEBUG.LOG");
 
   // The program's own parameters, without the data folder option.
   QStringList parameters;
@@ -68,6 +71,7 @@ int main(int argc, char* argv[]) {
   options.parameters = parameters;
   options.version = QStringLiteral(SUITE_VERSION);
   cinedex::TfMainForm form(std::move(options));
+  app.SetMainWindow(&form);
   form.InitializeCatalogue();
   form.show();
   return app.exec();
