@@ -37,6 +37,9 @@ if [ "$PROGRAM" = cinedex ]; then
     cp -r "$ROOT/data/demo/Cinedex.xml" "$ROOT/data/demo/JPGs" "$DATA/"
     echo "Demo catalogue copied to $DATA"
   fi
+  for WORDS in "$ROOT"/data/words/*; do
+    [ -e "$DATA/$(basename "$WORDS")" ] || cp "$WORDS" "$DATA/"
+  done
   if [ ! -e "$DATA/Reports" ]; then
     mkdir -p "$DATA"
     cp -r "$ROOT/data/Reports" "$DATA/"

@@ -45,6 +45,7 @@ using TCurlHeaders = std::unique_ptr<curl_slist, TCurlDeleter>;
 struct TTransfer {
   CURL* curl = nullptr;
   TDownloadProgress* progress = nullptr;
+  const std::atomic<bool>* stop = nullptr;  // the caller's own flag
   std::ostream* stream = nullptr;
   std::string fileName;
   std::string tempName;
@@ -104,7 +105,7 @@ struct TTransfer {
     progress->BytesRead += received;
     progress->Total = std::max(progress->Total, progress->BytesRead);
     if (progress->OnProgress) progress->OnProgress(*progress);
-    cancelled = progress->Cancel.load();
+    cancelled = progress->Cancel.load() || (stop && stop->load());
     return !cancelled;
   }
 };
@@ -189,7 +190,7 @@ size_t Guarded(char* data, size_t size, size_t count, void* user) {
 // Lets a cancel that arrives while the server is silent take effect too.
 int OnTransferTick(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto& t = *static_cast<TTransfer*>(user);
-  if (t.progress && t.progress->Cancel.load()) {
+  if ((t.progress && t.progress->Cancel.load()) || (t.stop && t.stop->load())) {
     t.cancelled = true;
     return 1;
   }
@@ -403,6 +404,7 @@ bool FetchUrl(const TFetchRequest& request) {
   }
   TTransfer transfer;
   transfer.progress = progress;
+  transfer.stop = request.Stop;
   transfer.stream = request.Stream;
   transfer.fileName = request.FileName;
   const TOutcome outcome = RunTransfer(request, transfer);

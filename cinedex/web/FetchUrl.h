@@ -64,6 +64,7 @@ struct TFetchRequest {
   std::vector<std::string> Cookies{};  // sent to the address's own host only
   TCredentials Credentials{};          // Basic authentication when both are non-empty
   TFetchLimits Limits{};
+  const std::atomic<bool>* Stop = nullptr;  // a flag of the caller's that cancels like Progress->Cancel
 };
 
 // GETs the request's address into its stream, or without one into its file.

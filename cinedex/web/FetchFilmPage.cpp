@@ -1,0 +1,102 @@
+// The download of one film page and its cover, as the download jobs run it.
+
+#include "CoverPicture.h"
+#include "FetchUrl.h"
+#include "FileReplace.h"
+#include "FilmPage.h"
+#include "PageText.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A folder of the program's own under the system's temporary folder, removed
+// with everything in it: the scratch files never land in the current folder.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "Cinedex-XXXXXX").string();
+    if (!error && ::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  bool Ok() const { return !path_.empty(); }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+bool FileExists(const std::string& name) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(name, error);
+}
+
+std::string ReadWhole(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A fetch into a file with the hooks' progress and cancel, following redirects.
+bool FetchToFile(const std::string& url, const std::string& file, const TFilmPageHooks& hooks, std::int64_t limit) {
+  TDownloadProgress progress;
+  progress.OnProgress = [&hooks, limit](TDownloadProgress& p) {
+    if (hooks.OnBytes) hooks.OnBytes(p.BytesRead, p.Total);
+    if (limit > 0 && p.BytesRead > limit) p.Cancel = true;
+  };
+  return FetchUrl({.Url = url,
+                   .FileName = file,
+                   .Progress = &progress,
+                   .AllowRedirect = true,
+                   .Limits = hooks.Limits,
+                   .Stop = hooks.Cancel}) &&
+         FileExists(file);
+}
+
+}  // namespace
+
+TFilmPageDownload FetchFilmPage(const std::string& pageUrl, const std::string& pictureFile, const TFilmPageSetup& setup,
+                                const TFilmPageHooks& hooks) {
+  const auto step = [&hooks](int position) {
+    if (hooks.OnStep) hooks.OnStep(position, 2);
+  };
+  step(0);
+  if (hooks.OnBytes) hooks.OnBytes(0, 0);
+  TFilmPageDownload result;
+  ScratchFolder scratch;
+  const std::string pageFile = scratch.File("Temp.tmp");
+  step(1);
+  if (!scratch.Ok() || !FetchToFile(pageUrl, pageFile, hooks, kMaxFilmPageBytes)) {
+    if (hooks.ShowError) hooks.ShowError({"Strankusenepod", "Stránku se nepodařilo stáhnout !"});
+    return result;
+  }
+  const std::string page = ReadWhole(pageFile);
+  const TFilmPageResult parsed = ParseFilmPage(page, setup);
+  result.Info = parsed.Info;
+  if (parsed.ParserError && hooks.ShowError) hooks.ShowError(*parsed.ParserError);
+
+  const std::string address = FindPictureAddress(pageUrl, FilmPageLines(page), result.Info);
+  if (address.empty()) return result;
+  if (hooks.OnBytes) hooks.OnBytes(0, 0);
+  step(2);
+  // The cover comes into the scratch folder first, so an answer that is no
+  // picture never replaces the one the film has.
+  // A GIF is known by its bytes, whatever the address calls it.
+  const std::string fetched = scratch.File("cover.jpg");
+  if (!FetchToFile(address, fetched, hooks, 0)) return result;
+  if (IsGifFile(fetched) && !GifToJpeg(fetched, fetched)) return result;
+  if (!IsPictureFile(fetched)) return result;
+  result.PictureDownloaded = SpecRenameFile(fetched, pictureFile) && FileExists(pictureFile);
+  return result;
+}
