@@ -30,7 +30,8 @@ std::string Between(std::string_view text, char open, char close) {
 // "komedie,horor" becomes "Komedie,Horor".
 std::string CapitaliseItems(std::string text) {
   for (size_t i = 0; i < text.size(); ++i) {
-    if ((i == 0 || text[i - 1] == ',') && text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
+    if ((i == 0 || text[i - 1] == ',') && text[i] >= 'a' && text[i] <= 'z')
+      text[i] = static_cast<char>(text[i] - 'a' + 'A');
   }
   return text;
 }
@@ -38,8 +39,10 @@ std::string CapitaliseItems(std::string text) {
 void ReadGenreAndLength(std::string_view line, TFilmWebInfo& info) {
   info.Genre = CapitaliseItems(ReplaceAll(ExtractField(ExtractField(line, ';', 1), '<', 0), " / ", ","));
   const size_t length = line.find(kLengthMarker);
-  const std::string minutes = length == std::string_view::npos ? "" : Trim(line.substr(length + kLengthMarker.size(), 3));
-  info.Length = IsDigitsAndCommas(minutes) && minutes.find(',') == std::string::npos ? MinutesTextToLength(minutes) : "";
+  const std::string minutes =
+      length == std::string_view::npos ? "" : Trim(line.substr(length + kLengthMarker.size(), 3));
+  info.Length =
+      IsDigitsAndCommas(minutes) && minutes.find(',') == std::string::npos ? MinutesTextToLength(minutes) : "";
 }
 
 void ReadActors(const Lines& lines, size_t i, TFilmWebInfo& info) {

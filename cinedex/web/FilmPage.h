@@ -27,11 +27,11 @@ TFilmPageResult ParseFilmPage(std::string_view page, const TFilmPageSetup& setup
 
 // The waiting window's part in a fetch. Every member may be left empty.
 struct TFilmPageHooks {
-  std::function<void(int position, int maximum)> OnStep;             // pbAll
+  std::function<void(int position, int maximum)> OnStep;                // pbAll
   std::function<void(std::int64_t bytes, std::int64_t total)> OnBytes;  // pbCurrent; may process events
-  std::function<void(const TWebMessage& message)> ShowError;         // a "Chyba" box
-  const std::atomic<bool>* Cancel = nullptr;                          // stops the transfer under way
-  TFetchLimits Limits{};                                              // time-outs of both transfers
+  std::function<void(const TWebMessage& message)> ShowError;            // a "Chyba" box
+  const std::atomic<bool>* Cancel = nullptr;                            // stops the transfer under way
+  TFetchLimits Limits{};                                                // time-outs of both transfers
 };
 
 struct TFilmPageDownload {

@@ -60,8 +60,9 @@ void ReadGenres(const Lines& lines, TFilmWebInfo& info) {
     if (!Contains(lines[i], "<h5>Genre:<")) continue;
     for (size_t k = i; k < lines.size(); ++k) {
       const std::string& line = lines[k];
-      const bool stop = Contains(line, "a> <a class=") ||
-                        (Contains(line, "a>") && Contains(LineAt(lines, k + 1), "<") && Contains(LineAt(lines, k + 2), "div>"));
+      const bool stop =
+          Contains(line, "a> <a class=") ||
+          (Contains(line, "a>") && Contains(LineAt(lines, k + 1), "<") && Contains(LineAt(lines, k + 2), "div>"));
       if (stop) {
         info.Genre = ReplaceAll(Trim(info.Genre), " ", ",");
         return;

@@ -144,7 +144,8 @@ bool ReadJsonLdFilm(std::string_view page, TFilmWebInfo& info) {
   std::string_view block;
   while (NextBlock(page, from, block)) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(block.data(), static_cast<qsizetype>(block.size())), &error);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(block.data(), static_cast<qsizetype>(block.size())), &error);
     if (error.error != QJsonParseError::NoError) continue;
     TFilmWebInfo found;
     const QJsonValue top = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
@@ -176,11 +177,16 @@ std::string IsoDurationToLength(std::string_view duration) {
     const long n = std::stol(number);
     number.clear();
     any = true;
-    if (!inTime && c == 'D') minutes += n * 24 * 60;
-    else if (inTime && c == 'H') minutes += n * 60;
-    else if (inTime && c == 'M') minutes += n;
-    else if (inTime && c == 'S') continue;
-    else return {};
+    if (!inTime && c == 'D')
+      minutes += n * 24 * 60;
+    else if (inTime && c == 'H')
+      minutes += n * 60;
+    else if (inTime && c == 'M')
+      minutes += n;
+    else if (inTime && c == 'S')
+      continue;
+    else
+      return {};
   }
   return any && number.empty() ? MinutesToLength(minutes) : std::string();
 }

@@ -79,7 +79,8 @@ std::string Copy(std::string_view text, long position, long count) {
 }
 
 bool IsDigitsAndCommas(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ','; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ','; });
 }
 
 std::string DigitsOnly(std::string_view text) {

@@ -23,9 +23,10 @@ TestHttpServer::Handler Serve(std::string contentType, std::string body) {
 }
 
 // A GIF written byte by byte: one red pixel.
-const std::string kRedGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\xFF\xFF\xFF"
-                          "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B",
-                          35);
+const std::string kRedGif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\xFF\xFF\xFF"
+    "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B",
+    35);
 
 std::string BlueJpeg(const ScratchDir& dir) {
   QImage image(8, 8, QImage::Format_RGB32);
@@ -44,12 +45,16 @@ class FetchFilmPageTest : public ::testing::Test {
     std::filesystem::create_directory(dir.Path("tmp"));
     if (const char* old = std::getenv("TMPDIR")) oldTmp = old;
     ::setenv("TMPDIR", dir.Path("tmp").c_str(), 1);
-    hooks.OnStep = [this](int position, int maximum) { steps.push_back(std::to_string(position) + "/" + std::to_string(maximum)); };
+    hooks.OnStep = [this](int position, int maximum) {
+      steps.push_back(std::to_string(position) + "/" + std::to_string(maximum));
+    };
     hooks.ShowError = [this](const TWebMessage& message) { errors.push_back(message.Key); };
   }
   void TearDown() override {
-    if (oldTmp.empty()) ::unsetenv("TMPDIR");
-    else ::setenv("TMPDIR", oldTmp.c_str(), 1);
+    if (oldTmp.empty())
+      ::unsetenv("TMPDIR");
+    else
+      ::setenv("TMPDIR", oldTmp.c_str(), 1);
   }
   bool ScratchIsEmpty() const { return std::filesystem::is_empty(dir.Path("tmp")); }
   std::string Host() const { return "127.0.0.1:" + std::to_string(server.Port()); }
@@ -146,7 +151,8 @@ TEST_F(FetchFilmPageTest, TheCallersFlagEndsTheWaitForASilentSite) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     cancel = true;
   });
-  const TFilmPageDownload got = FetchFilmPage(server.Url("/silent"), dir.Path("p.jpg"), ShippedSetup(kSourceCsfd), hooks);
+  const TFilmPageDownload got =
+      FetchFilmPage(server.Url("/silent"), dir.Path("p.jpg"), ShippedSetup(kSourceCsfd), hooks);
   button.join();
   EXPECT_FALSE(got.Info.Parsed);
   EXPECT_EQ(errors, std::vector<std::string>{"Strankusenepod"});
@@ -155,7 +161,8 @@ TEST_F(FetchFilmPageTest, TheCallersFlagEndsTheWaitForASilentSite) {
 
 TEST_F(FetchFilmPageTest, AParserStopIsShownOnceAndTheRestStillRuns) {
   server.On("/title/tt1/", Serve("text/html", "<title>Name (1999)</title>\n<h5>User Rating:</h5>"));
-  const TFilmPageDownload got = FetchFilmPage(server.Url("/title/tt1/"), dir.Path("p.jpg"), ShippedSetup(kSourceImdb), hooks);
+  const TFilmPageDownload got =
+      FetchFilmPage(server.Url("/title/tt1/"), dir.Path("p.jpg"), ShippedSetup(kSourceImdb), hooks);
   EXPECT_EQ(got.Info.Title, "Name");
   EXPECT_EQ(errors, std::vector<std::string>{"ChybaparseruIM"});
 }

@@ -166,7 +166,8 @@ TEST(ParseFilmPage, FdbNumbers) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"78 %<", 78}, {"7,5", 7.5}, {"7.25", 7.25}, {"1.000,5", 1}, {"-3,5", -3.5}, {"x", 0}, {"", 0}, {"8,05", 8.05}};
+  } cases[] = {{"78 %<", 78},  {"7,5", 7.5}, {"7.25", 7.25}, {"1.000,5", 1},
+               {"-3,5", -3.5}, {"x", 0},     {"", 0},        {"8,05", 8.05}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadFdbNumber(c.text), c.value) << c.text;
 }
 
@@ -177,9 +178,9 @@ TEST(JsonLdFilm, HostileRecordsGiveNothingOrOnlyTheirGoodFields) {
   EXPECT_FALSE(ReadJsonLdFilm(open + "{\"@type\":\"Movie\" \"name\":\"X\"}</script>", info));
   EXPECT_FALSE(ReadJsonLdFilm(open + "{\"@type\":\"Movie\",\"name\":\"\xC3\x28\"}</script>", info));  // broken UTF-8
   EXPECT_FALSE(ReadJsonLdFilm(open + std::string(10000, '[') + std::string(10000, ']') + "</script>", info));
-  EXPECT_FALSE(ReadJsonLdFilm(open + std::string(10000, '[') + "{\"@type\":\"Movie\",\"name\":\"X\"}" +
-                                  std::string(10000, ']') + "</script>",
-                              info));
+  EXPECT_FALSE(ReadJsonLdFilm(
+      open + std::string(10000, '[') + "{\"@type\":\"Movie\",\"name\":\"X\"}" + std::string(10000, ']') + "</script>",
+      info));
   EXPECT_FALSE(ReadJsonLdFilm(open + "{\"@type\":\"Person\",\"name\":\"X\"}</script>", info));
   EXPECT_FALSE(ReadJsonLdFilm(open + "{\"@type\":\"Movie\",\"name\":17}</script>", info));
   EXPECT_EQ(info, TFilmWebInfo{});
@@ -195,9 +196,10 @@ TEST(JsonLdFilm, HostileRecordsGiveNothingOrOnlyTheirGoodFields) {
   EXPECT_EQ(info, onlyName);
 
   // A bad block does not hide a good one after it; nor does a rating without a scale.
-  ASSERT_TRUE(ReadJsonLdFilm(open + "{oops</script>" + open +
-                                 "{\"@graph\":[{\"@type\":\"Movie\",\"name\":\"Y\",\"aggregateRating\":{\"ratingValue\":\"4.5\"}}]}</script>",
-                             info));
+  ASSERT_TRUE(ReadJsonLdFilm(
+      open + "{oops</script>" + open +
+          "{\"@graph\":[{\"@type\":\"Movie\",\"name\":\"Y\",\"aggregateRating\":{\"ratingValue\":\"4.5\"}}]}</script>",
+      info));
   EXPECT_EQ(info.Title, "Y");
   EXPECT_EQ(info.Rating, "90");  // out of 5 when no scale is given
 }
@@ -206,9 +208,16 @@ TEST(JsonLdFilm, DurationsInIso8601) {
   const struct {
     const char* text;
     const char* length;
-  } cases[] = {{"PT1H45M", "1:45:00"}, {"PT105M", "1:45:00"}, {"PT45M30S", "0:45:00"}, {"P1DT1M", "24:1:00"},
-               {"PT2H", "2:0:00"},     {"1:45", ""},           {"PT", ""},                {"PTxM", ""},
-               {"PT99999999999M", ""}, {"P5M", ""}};
+  } cases[] = {{"PT1H45M", "1:45:00"},
+               {"PT105M", "1:45:00"},
+               {"PT45M30S", "0:45:00"},
+               {"P1DT1M", "24:1:00"},
+               {"PT2H", "2:0:00"},
+               {"1:45", ""},
+               {"PT", ""},
+               {"PTxM", ""},
+               {"PT99999999999M", ""},
+               {"P5M", ""}};
   for (const auto& c : cases) EXPECT_EQ(IsoDurationToLength(c.text), c.length) << c.text;
 }
 
