@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "ErrorLog.h"
 #include "RootDir.h"
+#include "TerminationSignals.h"
 #include "uMainForm.h"
 
 #include "QtCzech.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
@@ -67,11 +69,17 @@ int main(int argc, char* argv[]) {
     parameters << QString::fromLocal8Bit(arguments[i].c_str());
   }
 
+  // Installed before the catalogue loads: a signal that comes early waits in
+  // its pipe until the event loop runs, and the program never dies unsaved.
+  TerminationSignals terminationSignals;
+
   cinedex::MainFormOptions options;
   options.parameters = parameters;
   options.version = QStringLiteral(SUITE_VERSION);
   cinedex::TfMainForm form(std::move(options));
   app.SetMainWindow(&form);
+  QObject::connect(&terminationSignals, &TerminationSignals::Received, &form, &cinedex::TfMainForm::EndSession);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) { form.EndSession(); });
   form.InitializeCatalogue();
   form.show();
   return app.exec();

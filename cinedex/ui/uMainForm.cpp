@@ -225,10 +225,21 @@ void TfMainForm::FirstIdle() {
 
 bool TfMainForm::FormCloseQuery() { return !detail_->IsDirty() || SaveOrDiscard(DlgYes | DlgNo | DlgCancel); }
 
-void TfMainForm::FormClose() {
+void TfMainForm::FormClose() { CloseCatalogue(true); }
+
+void TfMainForm::EndSession() {
+  if (closing_) return;
+  closing_ = true;
+  CloseCatalogue(false);
+}
+
+void TfMainForm::CloseCatalogue(bool askAboutFilm) {
   {
     BusyPanelScope busy(this, Translate("Ukoncujiprogram", QStringLiteral("Ukončuji program...")));
-    AskSaveChanges();
+    if (askAboutFilm)
+      AskSaveChanges();
+    else if (detail_->IsDirty())
+      detail_->SaveFilm();
     database_->SaveDatabase();
     QFile::remove(QString::fromStdString(RootDir()) + QStringLiteral("Temp.tmp"));
   }
@@ -245,7 +256,13 @@ void TfMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (!FormCloseQuery()) {
+  const bool mayClose = FormCloseQuery();
+  // The session may have ended while the question was open; it saved everything.
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  if (!mayClose) {
     event->ignore();
     return;
   }

@@ -59,6 +59,10 @@ class TfMainForm : public QMainWindow,
   bool AskSaveChanges() override;
   bool FormCloseQuery();
   void FormClose();
+  // The session ends (a termination signal, the session manager's commit
+  // request): the close path without questions. Unsaved film edits are
+  // saved, the database is written, the program ends.
+  void EndSession();
   void Rozennstrojovlita1Click();
 
   // CatalogueHost
@@ -101,6 +105,8 @@ class TfMainForm : public QMainWindow,
   bool SaveOrDiscard(DlgButtons buttons);
   void FormCreate();
   void FormShow();
+  // Saves the film (asking first, or not) and the database, then ends the program.
+  void CloseCatalogue(bool askAboutFilm);
   void WireParts();
   void BuildMenus();
   void BuildToolbars();

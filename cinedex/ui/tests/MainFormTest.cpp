@@ -5,8 +5,10 @@
 #include "DialogService.h"
 #include "FilmTitlePanel.h"
 #include "MediaImages.h"
+#include "MediaOperations.h"
 #include "QtText.h"
 #include "RootDir.h"
+#include "TerminationSignals.h"
 #include "XmlUtil.h"
 
 #include <QAction>
@@ -20,6 +22,9 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
 
 using namespace cinedex;
 
@@ -207,6 +212,35 @@ TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
     EXPECT_EQ(Stored("mediasindex"), c.closes ? "1" : "<none>");
     EXPECT_EQ(QFile::exists(dir.filePath("Temp.tmp")), !c.closes);
     EXPECT_EQ(dialogs.unexpected(), 0);
+  }
+}
+
+TEST_F(MainFormTest, EndOfSessionSavesFilmAndDatabaseWithoutQuestions) {
+  for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+    WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+    Start();
+    form->show();
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::Received, form.get(), &TfMainForm::EndSession);
+    dialogs.answerInput(QStringLiteral("CD 009"));
+    form->Operations().acAddCDExecute();
+    detail->dirty = true;
+    dialogs.clearLog();
+    exitCode = -1;
+    std::raise(signalNumber);
+    for (int i = 0; i < 100 && exitCode < 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(exitCode, 0) << signalNumber;
+    EXPECT_EQ(detail->saved, 1) << signalNumber;
+    EXPECT_TRUE(dialogs.messages().empty()) << signalNumber;
+    TDtStorage stored;
+    ASSERT_TRUE(stored.LoadFromFile(root + "Cinedex.xml"));
+    std::vector<std::string> names;
+    for (const TDtNode* medium : MediaOf(stored)) names.push_back(MediumName(medium));
+    EXPECT_NE(std::find(names.begin(), names.end(), "CD 009"), names.end()) << signalNumber;
+    // A second signal while the program ends changes nothing.
+    std::raise(signalNumber);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detail->saved, 1) << signalNumber;
   }
 }
 
