@@ -1,5 +1,6 @@
 #include "ReportPdf.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,7 +12,7 @@ QString ExportPagesToPdf(const std::vector<QPicture>& pages, QSize pageSize, int
   if (pages.empty() || pageSize.isEmpty()) return QStringLiteral("Není co exportovat.");
   QPdfWriter writer(path);
   writer.setTitle(title);
-  writer.setCreator(QStringLiteral("Cinedex"));
+  writer.setCreator(QCoreApplication::applicationName());
   writer.setResolution(dpi);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   QPainter painter;
