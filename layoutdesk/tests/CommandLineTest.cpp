@@ -6,8 +6,8 @@
 
 #include "../../reports/tests/PdfText.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "../../shared/common/tests/HeadlessRun.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,31 +16,11 @@ using namespace layoutdesk;
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  QString out, err;
-  // The lines of stderr that are the program's own.
-  QStringList OwnErrorLines() const {
-    QStringList lines;
-    for (const QString& line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-      if (line.startsWith(QLatin1String("Layoutdesk: "))) lines << line;
-    return lines;
-  }
-};
+using RunResult = HeadlessRun;
 
-RunResult Layoutdesk(const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(LAYOUTDESK_PROGRAM), args);
-  process.waitForFinished(120000);
-  RunResult run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
+RunResult Layoutdesk(const QStringList& args) { return RunHeadless(QStringLiteral(LAYOUTDESK_PROGRAM), args); }
+
+QStringList OwnErrorLines(const RunResult& run) { return run.OwnErrorLines(QStringLiteral("Layoutdesk")); }
 
 class CommandLine : public ::testing::Test {
  protected:
@@ -62,7 +42,7 @@ TEST_F(CommandLine, PrintPdfPaintsEachSampleOnA4WithItsFixedTexts) {
     const std::string before = ReadAll(SampleTemplate(c.sample));
     const RunResult run = Layoutdesk({QStringLiteral("--print-pdf"), SampleTemplate(c.sample), pdf});
     ASSERT_EQ(run.exitCode, 0) << c.sample << ": " << run.err.toStdString();
-    EXPECT_TRUE(run.OwnErrorLines().isEmpty());
+    EXPECT_TRUE(OwnErrorLines(run).isEmpty());
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
@@ -107,7 +87,7 @@ TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
   for (const Case& c : cases) {
     const RunResult run = Layoutdesk({QStringLiteral("--print-pdf"), c.templatePath, c.output});
     EXPECT_EQ(run.exitCode, 1) << c.message;
-    const QStringList lines = run.OwnErrorLines();
+    const QStringList lines = OwnErrorLines(run);
     ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.message))) << lines[0].toStdString();
   }
@@ -125,7 +105,7 @@ TEST_F(CommandLine, HelpVersionAndUsageErrors) {
       << version.out.toStdString();
   const RunResult usage = Layoutdesk({QStringLiteral("--print-pdf"), SampleTemplate("Seznam filmu.ret")});
   EXPECT_EQ(usage.exitCode, 2);
-  EXPECT_EQ(usage.OwnErrorLines().size(), 1) << usage.err.toStdString();
+  EXPECT_EQ(OwnErrorLines(usage).size(), 1) << usage.err.toStdString();
 }
 
 TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {

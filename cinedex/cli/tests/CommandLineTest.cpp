@@ -3,11 +3,12 @@
 
 #include "CommandLine.h"
 
+#include "../../../shared/common/tests/HeadlessRun.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -26,10 +27,7 @@ const QByteArray kCatalogue =
     "      <Movie guid=\"{M}\" name=\"Most\" genre=\"Akce\"/>\r\n    </Medium>\r\n"
     "  </Medias>\r\n</root>\r\n";
 
-struct RunResult {
-  int exitCode = -1;
-  QString out, err;
-};
+using RunResult = HeadlessRun;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -69,17 +67,7 @@ class CommandLine : public ::testing::Test {
   // Runs Cinedex with --data-dir and the arguments; no display, no platform.
   RunResult Cinedex(QStringList args, bool withDataDir = true) {
     if (withDataDir) args = QStringList{QStringLiteral("--data-dir"), data} + args;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "CINEDEX_HOME"}) env.remove(name);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(CINEDEX_PROGRAM), args);
-    process.waitForFinished(120000);
-    RunResult run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RunHeadless(QStringLiteral(CINEDEX_PROGRAM), args, {QStringLiteral("CINEDEX_HOME")});
   }
   // The catalogue is never written: same bytes, no backup copy beside it.
   void ExpectCatalogueUntouched() {
@@ -87,12 +75,7 @@ class CommandLine : public ::testing::Test {
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("/Cinedex.bak")));
   }
   // The lines of stderr that are the program's own.
-  static QStringList OwnErrorLines(const RunResult& run) {
-    QStringList lines;
-    for (const QString& line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-      if (line.startsWith(QLatin1String("Cinedex: "))) lines << line;
-    return lines;
-  }
+  static QStringList OwnErrorLines(const RunResult& run) { return run.OwnErrorLines(QStringLiteral("Cinedex")); }
   QString Output(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
   QTemporaryDir dir;
