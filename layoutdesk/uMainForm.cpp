@@ -26,6 +26,9 @@
 #include "ReportFonts.h"
 #include "T_QvPanelGrid.h"
 #include "TemplateDocument.h"
+#include "ToolWindowPlacement.h"
+#include "uAlignment.h"
+#include "uPageSetting.h"
 #include "uPreview.h"
 #include "uProperties.h"
 
@@ -48,6 +51,8 @@ TfMainForm::TfMainForm(const QString& settingsPath, QWidget* parent)
   BuildBottomBar();
   BuildGuideLines();
   properties_ = new TfProperties(surface_, VSplitter, HSplitter, this);
+  alignment_ = new TfAlignment(surface_, VSplitter, HSplitter, this);
+  pageSetting_ = new TfPageSetting(surface_, this);
   preview_ = new TfPreview(this);
   preview_->setObjectName(QStringLiteral("PreviewFrom"));
   elementList_ = new TElementList(cbxElements, surface_);
@@ -88,6 +93,7 @@ void TfMainForm::BuildToolbar() {
   add(acPrint, "acPrint", QStringLiteral("Tisk"), QStringLiteral("Tisk sestavy..."),
       QKeySequence(Qt::CTRL | Qt::Key_P));
   add(acPreview, "acPreview", QStringLiteral("Náhled"), QStringLiteral("Náhled"), QKeySequence(Qt::Key_F9));
+  add(acPageSetting, "acPageSetting", QStringLiteral("Stránka..."), QStringLiteral("Vlastnosti stránky"));
   // The element and page tools on a second row, so both fit the fixed width.
   addToolBarBreak();
   bar = addToolBar(QStringLiteral("Prvky"));
@@ -141,6 +147,7 @@ void TfMainForm::BuildToolbar() {
   connect(acDeleteAllElements, &QAction::triggered, this, &TfMainForm::acDeleteAllElementsExecute);
   connect(acPrint, &QAction::triggered, this, &TfMainForm::acPrintExecute);
   connect(acPreview, &QAction::triggered, this, &TfMainForm::acPreviewExecute);
+  connect(acPageSetting, &QAction::triggered, this, &TfMainForm::acPageSettingExecute);
   connect(acNewPage, &QAction::triggered, this, &TfMainForm::acNewPageExecute);
   connect(acDeletePage, &QAction::triggered, this, &TfMainForm::acDeletePageExecute);
   connect(acPreviousPage, &QAction::triggered, this, [this] { GoToPage(currentPage_ - 1); });
@@ -294,27 +301,44 @@ void TfMainForm::SetDefaultFont(const std::string& face, int size, unsigned styl
 
 void TfMainForm::LoadSettings() {
   settingsLoaded_ = settings_->Load(SettingsWindows());
-  if (!settingsLoaded_) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  }
   setFixedWidth(kWindowWidth);
 }
 
 std::vector<TSettingsWindow> TfMainForm::SettingsWindows() {
   return {{this, "main", false, true},
+          {alignment_, "AlignForm", true, false},
           {properties_, "PropertiesForm", true, false},
           {preview_, "PreviewFrom", true, false}};
 }
 
+void TfMainForm::PlaceWindowsOnFirstStart() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  // A window frame is only known once the window manager has drawn it.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (height() + frame.height() > available.height())
+    resize(width(), std::max(minimumHeight(), available.height() - frame.height()));
+  const std::vector<QWidget*> tools = {properties_, alignment_};
+  std::vector<QSize> toolFrames;
+  for (const QWidget* tool : tools) toolFrames.push_back(tool->size() + frame);
+  const TFirstPlacement placement =
+      PlaceBesideMainWindow(available, frameGeometry().size().expandedTo(size() + frame), toolFrames, 4);
+  move(placement.main);
+  for (size_t i = 0; i < tools.size(); ++i) tools[i]->move(placement.tools[i]);
+}
+
 void TfMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // The tool window beside the main window, unless the settings placed it.
-  if (!properties_->isVisible()) {
-    if (!settingsLoaded_) properties_->move(frameGeometry().right() + 4, y());
-    properties_->resize(330, 540);
-    properties_->show();
-  }
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  properties_->resize(properties_->sizeHint().expandedTo(QSize(330, 540)));
+  alignment_->adjustSize();
+  // Without a settings file the tool windows go beside the main window,
+  // inside the screen; with one they are where the user left them.
+  if (!settingsLoaded_) PlaceWindowsOnFirstStart();
+  properties_->show();
+  alignment_->show();
 }
 
 void TfMainForm::closeEvent(QCloseEvent* event) {

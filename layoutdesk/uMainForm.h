@@ -26,6 +26,8 @@ class TDesignerSettings;
 class TDragHandle;
 class TElementList;
 class TTemplateDocument;
+class TfAlignment;
+class TfPageSetting;
 class TfProperties;
 }  // namespace layoutdesk
 class TfPreview;
@@ -41,6 +43,8 @@ class TfMainForm : public QMainWindow {
   TTemplateDocument& Document() { return *document_; }
   TDesignSurface* Surface() const { return surface_; }
   TfProperties* Properties() const { return properties_; }
+  TfAlignment* Alignment() const { return alignment_; }
+  TfPageSetting* PageSetting() const { return pageSetting_; }
   TfPreview* Preview() const { return preview_; }
   const QString& FileName() const { return fileName_; }
   int CurrentPage() const { return currentPage_; }
@@ -74,6 +78,7 @@ class TfMainForm : public QMainWindow {
   QAction* acDeleteAllElements;
   QAction* acPrint;
   QAction* acPreview;
+  QAction* acPageSetting;
   QAction* acNewPage;
   QAction* acDeletePage;
   QAction* acPreviousPage;
@@ -96,6 +101,7 @@ class TfMainForm : public QMainWindow {
   void acDeleteAllElementsExecute();
   void acPrintExecute();
   void acPreviewExecute();
+  void acPageSettingExecute();
   void acNewPageExecute();
   void acDeletePageExecute();
   void btnListClick();
@@ -122,12 +128,15 @@ class TfMainForm : public QMainWindow {
   bool HandleDesignKey(QKeyEvent* event);
   void ElementButtonToggled(QAction* action, bool checked);
   void LoadSettings();
+  void PlaceWindowsOnFirstStart();
   std::vector<TSettingsWindow> SettingsWindows();
 
   std::unique_ptr<TTemplateDocument> document_;
   std::unique_ptr<TDesignerSettings> settings_;
   TDesignSurface* surface_;
   TfProperties* properties_;
+  TfAlignment* alignment_;
+  TfPageSetting* pageSetting_;
   TfPreview* preview_;
   TElementList* elementList_;
   QString fileName_;
@@ -135,6 +144,7 @@ class TfMainForm : public QMainWindow {
   int pageCount_ = 1;
   bool keepLayout_ = false;
   bool settingsLoaded_ = false;
+  bool shownOnce_ = false;
 };
 
 }  // namespace layoutdesk

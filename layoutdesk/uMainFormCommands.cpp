@@ -20,6 +20,7 @@
 #include "TemplateDocument.h"
 #include "TextViewer.h"
 #include "uMainForm.h"
+#include "uPageSetting.h"
 #include "uPreview.h"
 #include "uProperties.h"
 
@@ -131,6 +132,8 @@ void TfMainForm::GoToPage(int n) {
   surface_->RemoveAllElements();
   LoadPage(n);
 }
+
+void TfMainForm::acPageSettingExecute() { pageSetting_->exec(); }
 
 void TfMainForm::acNewPageExecute() {
   // The page shown is stored first and the new page starts empty, so no
