@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
   cinedex::MainFormOptions options;
   options.parameters = parameters;
   options.version = QStringLiteral(SUITE_VERSION);
+  options.probeSites = true;
   cinedex::TfMainForm form(std::move(options));
   app.SetMainWindow(&form);
   QObject::connect(&terminationSignals, &TerminationSignals::Received, &form, &cinedex::TfMainForm::EndSession);

@@ -1,4 +1,5 @@
 #include "FilmDetailEditor.h"
+#include "LedThread.h"
 
 #include "CheckedComboBox.h"
 #include "FilmDetailHost.h"
@@ -428,9 +429,34 @@ void TFilmDetailEditor::SetDownloadAction(QAction* action) {
 void TFilmDetailEditor::SetSiteHosts(const SiteHosts& hosts) {
   hosts_ = hosts;
   const QString hint = Translate("Identifikatordost", QStringLiteral("Identifikátor dostupnosti serveru "));
-  pnlLedCSFD->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.csfd)));
-  pnlLedIMDB->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.imdb)));
-  pnlLedFDB->setToolTip(hint + QString::fromStdString(SiteDomain(hosts.fdb)));
+  // A host setting may be written as an address.
+  auto domain = [](const std::string& host) { return QString::fromStdString(SiteDomain(LampHostName(host))); };
+  pnlLedCSFD->setToolTip(hint + domain(hosts.csfd));
+  pnlLedIMDB->setToolTip(hint + domain(hosts.imdb));
+  pnlLedFDB->setToolTip(hint + domain(hosts.fdb));
+  if (lampsByTcp_) {
+    const QString note = Translate("LampTcp", QStringLiteral(
+        " (systém nedovoluje ICMP echo, dostupnost se zkouší spojením na port 443)"));
+    for (QFrame* led : {pnlLedCSFD, pnlLedIMDB, pnlLedFDB}) led->setToolTip(led->toolTip() + note);
+  }
 }
+
+void TFilmDetailEditor::SetLampsProbeByTcp(bool on) {
+  lampsByTcp_ = on;
+  SetSiteHosts(hosts_);
+}
+
+QFrame* TFilmDetailEditor::SiteLamp(int source) const {
+  switch (source) {
+    case kSourceCsfd: return pnlLedCSFD;
+    case kSourceImdb: return pnlLedIMDB;
+    case kSourceFdb: return pnlLedFDB;
+    default: return nullptr;
+  }
+}
+
+QString TFilmDetailEditor::UrlText() const { return edURL->text(); }
+
+void TFilmDetailEditor::SetUrlText(const QString& url) { edURL->setText(url); }
 
 }  // namespace cinedex

@@ -65,6 +65,16 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   const SiteHosts& Hosts() const { return hosts_; }
 
   TDtNode* Film() const { return film_; }
+  // ---- what the web jobs use
+  QString UrlText() const;
+  void SetUrlText(const QString& url);
+  int SelectedSource() const { return Source(); }
+  QFrame* SiteLamp(int source) const;
+  // The lamps' hints say when they probe by a TCP connection instead of an echo.
+  void SetLampsProbeByTcp(bool on);
+  // Shows the film's cover file again; false when the file exists but holds
+  // no picture (no message: the caller says what failed).
+  bool LoadCover();
   // The save question; true when it asked.
   bool AskSaveChanges();
   void btnSaveChangesClick();
@@ -172,6 +182,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   bool stretch_ = false;
   bool saveDefault_ = true;
   bool blinkPhase_ = false;
+  bool lampsByTcp_ = false;
   SiteHosts hosts_;
   TCheckedComboBox* lastTickCombo_ = nullptr;  // the one popCombos acts on
   QImage brightStars_, dimStars_, visibleStars_;

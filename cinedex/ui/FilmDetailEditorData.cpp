@@ -86,20 +86,23 @@ void TFilmDetailEditor::ClearCover() {
 }
 
 void TFilmDetailEditor::ShowCover() {
-  ClearCover();
-  const QString path = film_ ? PictureFile() : QString();
-  if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  QImageReader reader(path);
-  const QImage picture = reader.read();
-  if (picture.isNull()) {
+  if (!LoadCover())
     ShowMessage(this, DlgKind::Error, Translate("Nepodarilosena", QStringLiteral("Nepodařilo se nahrát obrázek !")),
                 DlgOk, Translate("Chyba", QStringLiteral("Chyba")));
-    return;
-  }
+}
+
+bool TFilmDetailEditor::LoadCover() {
+  ClearCover();
+  const QString path = film_ ? PictureFile() : QString();
+  if (path.isEmpty() || !QFileInfo::exists(path)) return true;
+  QImageReader reader(path);
+  const QImage picture = reader.read();
+  if (picture.isNull()) return false;
   if (stretch_)
     FitPictureIntoImage(picture, imFilmCover, fitInside);
   else
     imFilmCover->setPixmap(QPixmap::fromImage(picture));
+  return true;
 }
 
 void TFilmDetailEditor::SetRatingText(const QString& text) {

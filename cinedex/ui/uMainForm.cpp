@@ -8,6 +8,7 @@
 #include "MediaOperations.h"
 #include "QtText.h"
 #include "RootDir.h"
+#include "SiteLamps.h"
 #include "TextViewer.h"
 #include "Translate.h"
 #include "WindowPlacement.h"
@@ -62,6 +63,7 @@ void TfMainForm::FormCreate() {
   tmrBliking->setObjectName(QStringLiteral("tmrBliking"));
   tmrBliking->setInterval(250);
   mediaOps_ = new MediaOperations(*this, *browser_, *detail_);
+  if (auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_)) lamps_ = new SiteLamps(*editor, this);
   WireParts();
   findingHost_ = std::make_unique<FindingWindowHost>(CatalogueStore, *browser_, *detail_);
   finding_ = new TfFinding(CatalogueStore, *findingHost_, this);
@@ -220,6 +222,7 @@ void TfMainForm::FirstIdle() {
                    Translate("Novinkyvprogra", QStringLiteral("Novinky v programu Cinedex")), o);
     if (options_.parameters.value(0) != QStringLiteral("/NoDelVersion")) QFile::remove(version);
   }
+  if (lamps_ && options_.probeSites) lamps_->Start(CatalogueStore);
   emit FirstIdleReached();
 }
 

@@ -31,6 +31,7 @@ namespace cinedex {
 class FilmDetailPart;
 class FindingWindowHost;
 class MediaOperations;
+class SiteLamps;
 
 struct MainFormOptions {
   QStringList parameters;   // command-line parameters, --data-dir already removed
@@ -40,6 +41,9 @@ struct MainFormOptions {
   std::function<FilmDetailPart*(TDtStorage& store, FilmDetailHost& host)> makeDetail;
   // Ends the process after the close; the program quits its event loop.
   std::function<void(int code)> endProcess;
+  // The availability lamps probe the film sites from the first idle moment;
+  // off, they stay red and nothing is sent (tests talk to no site).
+  bool probeSites = false;
 };
 
 // The data folder is RootDir(), set once at start.
@@ -117,6 +121,7 @@ class TfMainForm : public QMainWindow,
   MediaBrowser* browser_ = nullptr;
   FilmDetailPart* detail_ = nullptr;
   MediaOperations* mediaOps_ = nullptr;  // a child of the window
+  SiteLamps* lamps_ = nullptr;           // a child; none without the full editor
 
   QMenu* Soubor1 = nullptr;
   QMenu* Funkce1 = nullptr;
