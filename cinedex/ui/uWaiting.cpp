@@ -101,15 +101,9 @@ void TfWaiting::ShowOverMainWindow() {
   repaint();
 }
 
-void TfWaiting::SetSteps(int maximum) {
+void TfWaiting::SetStep(int position, int maximum) {
   pbAll->setRange(0, qMax(1, maximum));
-  pbAll->setValue(0);
-  pbCurrent->setRange(0, 1);
-  pbCurrent->setValue(0);
-}
-
-void TfWaiting::AdvanceStep() {
-  pbAll->setValue(qMin(pbAll->maximum(), pbAll->value() + 1));
+  pbAll->setValue(qBound(0, position, pbAll->maximum()));
   pbCurrent->setRange(0, 1);
   pbCurrent->setValue(0);
 }

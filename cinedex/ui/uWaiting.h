@@ -25,9 +25,9 @@ class TfWaiting : public QWidget {
   // film and count from 1; count 0 shows no batch line.
   void SetBatchPosition(int film, int count);
 
-  // The job's steps (pbAll) and the current transfer's bytes (pbCurrent).
-  void SetSteps(int maximum);
-  void AdvanceStep();
+  // The job's steps (pbAll); a new step starts its transfer's bar empty.
+  void SetStep(int position, int maximum);
+  // The current transfer's bytes (pbCurrent); total 0 when unknown.
   void SetTransfer(qint64 total, qint64 read);
 
   // "Storno" was pressed since the window was last shown.

@@ -73,8 +73,7 @@ TEST(WaitingTest, BarsFollowStepsAndBytes) {
   auto* all = waiting.findChild<QProgressBar*>(QStringLiteral("pbAll"));
   auto* current = waiting.findChild<QProgressBar*>(QStringLiteral("pbCurrent"));
   ASSERT_TRUE(all && current);
-  waiting.SetSteps(2);
-  waiting.AdvanceStep();
+  waiting.SetStep(1, 2);
   waiting.SetTransfer(4000, 1000);
   EXPECT_EQ(std::pair(all->value(), all->maximum()), std::pair(1, 2));
   EXPECT_EQ(std::pair(current->value(), current->maximum()), std::pair(1000, 4000));
@@ -85,8 +84,7 @@ TEST(WaitingTest, BarsFollowStepsAndBytes) {
   // Unknown size: the bar shows what came, never more than full.
   waiting.SetTransfer(0, 700);
   EXPECT_EQ(current->value(), current->maximum());
-  waiting.AdvanceStep();
-  waiting.AdvanceStep();
+  waiting.SetStep(2, 2);
   EXPECT_EQ(all->value(), 2);
   EXPECT_EQ(current->value(), 0);
 }
