@@ -3,15 +3,18 @@
 #include "Backup.h"
 #include "CatalogueDatabase.h"
 #include "CatalogueRecords.h"
+#include "FetchInfoCommand.h"
 #include "FilmPrintJob.h"
 #include "FilmSearch.h"
+#include "FilmSites.h"
 #include "FindResultRows.h"
 #include "GridExport.h"
 #include "QtText.h"
-#include "XmlUtil.h"
-#include "XmlUtilAdv.h"
 #include "Qv_ReportPainter.h"
 #include "ReportPdf.h"
+#include "SilentCatalogueHost.h"
+#include "XmlUtil.h"
+#include "XmlUtilAdv.h"
 #include "ZipMcpt.h"
 
 #include <QDir>
@@ -24,15 +27,6 @@ namespace {
 
 const QString kDataDirOption = QStringLiteral("--data-dir");
 
-// Reads the catalogue and tells nothing to anyone: the command reports.
-class SilentHost : public CatalogueHost {
- public:
-  void ApplyMainSettings(TDtStorage&) override {}
-  void StoreMainSettings(TDtStorage&) override {}
-  void SaveLookupLists(TDtStorage&) override {}
-  void ShowCatalogueMessage(const CatalogueMessage&) override {}
-};
-
 struct CommandOption {
   const char* name;
   CliCommand command;
@@ -40,9 +34,13 @@ struct CommandOption {
 };
 
 constexpr CommandOption kCommands[] = {
-    {"--help", CliCommand::Help, 0},        {"-h", CliCommand::Help, 0},
-    {"--version", CliCommand::Version, 0},  {"--export-csv", CliCommand::ExportCsv, 1},
-    {"--print-pdf", CliCommand::PrintPdf, 2}, {"--backup", CliCommand::Backup, 1},
+    {"--help", CliCommand::Help, 0},
+    {"-h", CliCommand::Help, 0},
+    {"--version", CliCommand::Version, 0},
+    {"--export-csv", CliCommand::ExportCsv, 1},
+    {"--print-pdf", CliCommand::PrintPdf, 2},
+    {"--backup", CliCommand::Backup, 1},
+    {"--fetch-info", CliCommand::FetchInfo, 1},
 };
 
 const CommandOption* FindCommand(const QString& argument) {
@@ -51,8 +49,9 @@ const CommandOption* FindCommand(const QString& argument) {
   return nullptr;
 }
 
-bool IsOrderOption(const QString& argument) {
-  return argument == QLatin1String("--order") || argument.startsWith(QLatin1String("--order="));
+// An option with one value, written "--name value" or "--name=value".
+bool IsValueOption(const QString& argument, QLatin1String name) {
+  return argument == name || argument.startsWith(name + QLatin1Char('='));
 }
 
 bool ParseOrder(const QString& text, PrintOrder& order) {
@@ -61,6 +60,13 @@ bool ParseOrder(const QString& text, PrintOrder& order) {
   else if (text == QLatin1String("alpha")) order = PrintOrder::Alphabet;
   else return false;
   return true;
+}
+
+int SourceFromName(const QString& name) {
+  if (name == QLatin1String("csfd")) return kSourceCsfd;
+  if (name == QLatin1String("imdb")) return kSourceImdb;
+  if (name == QLatin1String("fdb")) return kSourceFdb;
+  return -1;
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -128,6 +134,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
   CliRequest request;
   QStringList rest;
   bool orderGiven = false;
+  bool sourceGiven = false;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (argument == kDataDirOption) {
@@ -135,13 +142,17 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
       continue;
     }
     if (argument.startsWith(kDataDirOption + QLatin1Char('='))) continue;
-    if (IsOrderOption(argument)) {
+    const bool order = IsValueOption(argument, QLatin1String("--order"));
+    const bool source = IsValueOption(argument, QLatin1String("--source"));
+    if (order || source) {
       QString value;
       if (argument.contains(QLatin1Char('='))) value = argument.section(QLatin1Char('='), 1);
       else if (i + 1 < arguments.size()) value = arguments[++i];
-      orderGiven = true;
-      if (!ParseOrder(value, request.order))
+      (order ? orderGiven : sourceGiven) = true;
+      if (order && !ParseOrder(value, request.order))
         request.usageError = QStringLiteral("--order chce media, genre nebo alpha, ne \"%1\".").arg(value);
+      if (source && (request.source = SourceFromName(value)) < 0)
+        request.usageError = QStringLiteral("--source chce csfd, imdb nebo fdb, ne \"%1\".").arg(value);
       continue;
     }
     const CommandOption* option = FindCommand(argument);
@@ -160,16 +171,21 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
       break;
     }
     if (option->values == 2) request.templateName = arguments[++i];
-    if (option->values >= 1) request.output = arguments[++i];
+    if (option->command == CliCommand::FetchInfo)
+      request.url = arguments[++i];
+    else if (option->values >= 1)
+      request.output = arguments[++i];
   }
-  if (request.command == CliCommand::None && !orderGiven) return request;  // the window starts
+  if (request.command == CliCommand::None && !orderGiven && !sourceGiven) return request;  // the window starts
   if (!request.usageError.isEmpty()) return request;
   if (orderGiven && request.command != CliCommand::PrintPdf)
     request.usageError = QStringLiteral("--order patří jen k --print-pdf.");
+  else if (sourceGiven && request.command != CliCommand::FetchInfo)
+    request.usageError = QStringLiteral("--source patří jen k --fetch-info.");
   else if (!rest.isEmpty())
     request.usageError = QStringLiteral("Neznámý parametr \"%1\".").arg(rest.first());
   else if (request.command != CliCommand::Help && request.command != CliCommand::Version &&
-           request.output.isEmpty())
+           request.command != CliCommand::FetchInfo && request.output.isEmpty())
     request.usageError = QStringLiteral("Chybí název výstupního souboru.");
   return request;
 }
@@ -185,12 +201,16 @@ QString UsageText() {
       "                               všechny filmy šablonou Reports/ŠABLONA.ret do PDF (A4),\n"
       "                               řazené podle médií (výchozí), žánrů nebo abecedy\n"
       "  --backup SOUBOR              záloha datové složky do archivu ZIP\n"
+      "  --fetch-info URL [--source csfd|imdb|fdb]\n"
+      "                               údaje o filmu ze stránky URL jako řádky Název=hodnota\n"
+      "                               (UTF-8); zdroj se bez --source pozná z adresy;\n"
+      "                               obrázek se nestahuje\n"
       "  --help                       tento text\n"
       "  --version                    verze programu\n"
       "\n"
       "  --data-dir SLOŽKA            datová složka (jinak CINEDEX_HOME nebo obvyklá složka)\n"
       "\n"
-      "Návratový kód: 0 hotovo, 1 chyba, 2 chybné parametry.\n");
+      "Návratový kód: 0 hotovo, 1 chyba (--fetch-info: stránka nepřečtena), 2 chybné parametry.\n");
 }
 
 int RunCommand(const CliRequest& request, const CliContext& context, QTextStream& out, QTextStream& err) {
@@ -211,6 +231,7 @@ int RunCommand(const CliRequest& request, const CliContext& context, QTextStream
     case CliCommand::Version:
       out << "Cinedex " << context.version << Qt::endl;
       return kExitDone;
+    case CliCommand::FetchInfo: return RunFetchInfo(request, context, out, err);
     default:
       break;
   }
@@ -224,7 +245,7 @@ int RunCommand(const CliRequest& request, const CliContext& context, QTextStream
   }
 
   TDtStorage store;
-  SilentHost host;
+  SilentCatalogueHost host;
   CatalogueDatabase database(store, QFile::encodeName(context.rootDir).toStdString(), host);
   if (const TDtResult loaded = database.LoadForReading(); !loaded)
     return fail(QStringLiteral("Katalog \"%1\" nelze přečíst: %2")

@@ -1,6 +1,6 @@
 #pragma once
 // Cinedex's commands for scripts: the CSV export, a report printed into a
-// PDF, the backup archive, help and version. They show no window and never
+// PDF, the backup archive, one film page read, help and version. They show no window and never
 // write the catalogue or its backup copy.
 
 #include "FilmReportRows.h"
@@ -10,7 +10,7 @@
 
 class QTextStream;
 
-enum class CliCommand { None, Help, Version, ExportCsv, PrintPdf, Backup };
+enum class CliCommand { None, Help, Version, ExportCsv, PrintPdf, Backup, FetchInfo };
 
 // Exit codes of a command.
 inline constexpr int kExitDone = 0;
@@ -22,6 +22,8 @@ struct CliRequest {
   QString output;        // the file the command writes
   QString templateName;  // --print-pdf: the name in Reports/, without ".ret"
   PrintOrder order = PrintOrder::Media;
+  QString url;           // --fetch-info: the film page
+  int source = -1;       // --source: 0 CSFD, 1 IMDB, 2 FDB; -1 guessed from the address
   QString usageError;    // not empty: the arguments make no command
 };
 

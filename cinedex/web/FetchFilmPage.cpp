@@ -86,6 +86,7 @@ TFilmPageDownload FetchFilmPage(const std::string& pageUrl, const std::string& p
   result.Info = parsed.Info;
   if (parsed.ParserError && hooks.ShowError) hooks.ShowError(*parsed.ParserError);
 
+  if (pictureFile.empty()) return result;
   const std::string address = FindPictureAddress(pageUrl, FilmPageLines(page), result.Info);
   if (address.empty()) return result;
   if (hooks.OnBytes) hooks.OnBytes(0, 0);

@@ -45,7 +45,8 @@ inline constexpr std::int64_t kMaxFilmPageBytes = 8 * 1024 * 1024;
 // Fetches the page into a scratch folder of the program's own under the
 // system's temporary folder (removed afterwards), reads it, and fetches the
 // cover into pictureFile (a GIF becomes a JPEG). pictureFile is replaced only
-// by a complete picture. Page and picture follow redirects.
+// by a complete picture; without one no cover is fetched. Page and picture
+// follow redirects.
 TFilmPageDownload FetchFilmPage(const std::string& pageUrl, const std::string& pictureFile, const TFilmPageSetup& setup,
                                 const TFilmPageHooks& hooks = {});
 
