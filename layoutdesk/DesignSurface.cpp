@@ -28,7 +28,8 @@ int WidgetExtent(int v) { return std::clamp(v, 0, 100000); }
 
 TDesignSurface::TDesignSurface(QWidget* parent) : QScrollArea(parent), canvas_(new QWidget) {
   setObjectName(QStringLiteral("sbCanvas"));
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A page set wider than the window can still be reached.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setWidgetResizable(false);
   canvas_->setObjectName(QStringLiteral("Canvas"));
@@ -344,6 +345,7 @@ void TDesignSurface::PartMouse(int part, QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   SetTarget(part, mouse->position().toPoint());
   if (event->type() != QEvent::MouseButtonPress || mouse->button() != Qt::LeftButton) return;
+  setFocus(Qt::MouseFocusReason);
   if (pendingKind_) {
     const TElementClass kind = *pendingKind_;
     pendingKind_.reset();
@@ -361,6 +363,7 @@ void TDesignSurface::ElementMouse(TDesignElement* element, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() != Qt::LeftButton) return;
+      setFocus(Qt::MouseFocusReason);
       Select(element);
       dragging_ = true;
       pressPos_ = pos;

@@ -64,6 +64,8 @@ TfMainForm::TfMainForm(const QString& settingsPath, QWidget* parent)
   qApp->installEventFilter(this);
   resize(kWindowWidth, 700);
   setFixedWidth(kWindowWidth);
+  // Below this the surface shows too little of a part to place anything.
+  setMinimumHeight(360);
   UpdateCaption();
   UpdatePageLabel();
   LoadSettings();
@@ -93,7 +95,15 @@ void TfMainForm::BuildToolbar() {
   add(acPrint, "acPrint", QStringLiteral("Tisk"), QStringLiteral("Tisk sestavy..."),
       QKeySequence(Qt::CTRL | Qt::Key_P));
   add(acPreview, "acPreview", QStringLiteral("Náhled"), QStringLiteral("Náhled"), QKeySequence(Qt::Key_F9));
-  add(acPageSetting, "acPageSetting", QStringLiteral("Stránka..."), QStringLiteral("Vlastnosti stránky"));
+  add(acPageSetting, "acPageSetting", QStringLiteral("Vlastnosti stránky..."), QStringLiteral("Vlastnosti stránky"));
+  // A toolbar drops the "..." of a text; this one must not read like the page label.
+  acPageSetting->setIconText(QStringLiteral("Rozvržení..."));
+  // The info label ends the upper row, where its longest text still fits.
+  bar->addSeparator();
+  lblInfo = new QLabel(bar);
+  lblInfo->setObjectName(QStringLiteral("lblInfo"));
+  lblInfo->setMinimumWidth(lblInfo->fontMetrics().horizontalAdvance(QStringLiteral("9999 x 9999 / BottomTemplatePart")));
+  bar->addWidget(lblInfo);
   // The element and page tools on a second row, so both fit the fixed width.
   addToolBarBreak();
   bar = addToolBar(QStringLiteral("Prvky"));
@@ -132,11 +142,6 @@ void TfMainForm::BuildToolbar() {
   lblPages->setObjectName(QStringLiteral("lblPages"));
   bar->addWidget(lblPages);
   add(acNextPage, "acNextPage", QStringLiteral("▶"), QStringLiteral("Další stránka"));
-  bar->addSeparator();
-  lblInfo = new QLabel(bar);
-  lblInfo->setObjectName(QStringLiteral("lblInfo"));
-  lblInfo->setMinimumWidth(160);
-  bar->addWidget(lblInfo);
 
   connect(acNewReport, &QAction::triggered, this, &TfMainForm::acNewReportExecute);
   connect(acOpenTemplate, &QAction::triggered, this, &TfMainForm::acOpenTemplateExecute);
@@ -332,13 +337,20 @@ void TfMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
-  properties_->resize(properties_->sizeHint().expandedTo(QSize(330, 540)));
+  // The layouts fix the windows' minimum sizes only when activated; the
+  // placement needs the sizes the windows will really have.
+  for (QWidget* tool : {static_cast<QWidget*>(properties_), static_cast<QWidget*>(alignment_)})
+    tool->layout()->activate();
+  properties_->resize(properties_->minimumSizeHint().expandedTo(QSize(properties_->PreferredWidth(), 540)));
   alignment_->adjustSize();
   // Without a settings file the tool windows go beside the main window,
   // inside the screen; with one they are where the user left them.
   if (!settingsLoaded_) PlaceWindowsOnFirstStart();
   properties_->show();
   alignment_->show();
+  // Keys go to the design surface first: plain arrows scroll the page, not
+  // the element list.
+  surface_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfMainForm::closeEvent(QCloseEvent* event) {

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "ColorBox.h"
@@ -88,6 +90,11 @@ TfProperties::TfProperties(TDesignSurface* surface, QWidget* vSplitter, QWidget*
   BuildTabs();
   connect(surface_, &TDesignSurface::SelectionChanged, this, [this] { Refresh(rfElement); });
   Refresh(rfElement);
+}
+
+int TfProperties::PreferredWidth() const {
+  const QMargins m = layout()->contentsMargins();
+  return std::clamp(pcKinds->tabBar()->sizeHint().width() + m.left() + m.right() + 8, 330, 460);
 }
 
 void TfProperties::BuildCommon() {

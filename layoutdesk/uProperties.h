@@ -32,6 +32,8 @@ class TfProperties : public QWidget {
   TfProperties(TDesignSurface* surface, QWidget* vSplitter, QWidget* hSplitter, QWidget* parent = nullptr);
 
   void Refresh(int what);
+  // Wide enough to show every kind's tab.
+  int PreferredWidth() const;
   int Shown() const { return shown_; }
   // What the font dialog's OK does: the sample and the selected text
   // element take the font.

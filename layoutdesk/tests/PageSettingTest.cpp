@@ -162,6 +162,24 @@ TEST(FirstStart, ToolWindowsOpenInsideTheScreen) {
     EXPECT_TRUE(screen.contains(window->frameGeometry()) || window->width() > screen.width())
         << window->objectName().toStdString();
   }
+  // Keys go to the design surface, not to the element list.
+  EXPECT_EQ(form.focusWidget(), form.Surface());
+}
+
+TEST(FirstStart, LaterStartsPutTheToolWindowsWhereTheUserLeftThem) {
+  EnsureTestApp();
+  QTemporaryDir dir;
+  const QString settings = dir.filePath(QStringLiteral("Layoutdesk.xml"));
+  {
+    TfMainForm form{settings};
+    form.show();
+    form.Alignment()->move(20, 40);
+    form.close();
+  }
+  TfMainForm again{settings};
+  again.show();
+  EXPECT_NEAR(again.Alignment()->x(), 20, 2);
+  EXPECT_NEAR(again.Alignment()->y(), 40, 2);
 }
 
 }  // namespace
