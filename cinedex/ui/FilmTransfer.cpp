@@ -63,17 +63,29 @@ bool MediaOperations::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
-      static_cast<QDropEvent*>(event)->acceptProposedAction();
+      tvMediaDragOver(static_cast<QDropEvent*>(event), static_cast<QDropEvent*>(event)->source());
       return true;
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      drop->acceptProposedAction();
-      tvMediaDragDrop(drop->source(), drop->position().toPoint());
+      if (tvMediaDragOver(drop, drop->source())) tvMediaDragDrop(drop->source(), drop->position().toPoint());
       return true;
     }
     default:
       return QObject::eventFilter(watched, event);
   }
+}
+
+bool MediaOperations::tvMediaDragOver(QDropEvent* event, QObject* source) {
+  // Only a film from the program's own list is taken, and as a copy: the move
+  // happens in the store, so Qt must remove no row from the list, and a
+  // refused drag from another program makes that program delete nothing.
+  if (!source || source != view_.DragSource() || !(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    return false;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
 }
 
 void MediaOperations::tvMediaDragDrop(QObject* source, const QPoint& pos) {

@@ -12,6 +12,7 @@
 
 class QAction;
 class QActionGroup;
+class QDropEvent;
 class QPoint;
 class QWidget;
 struct TDtNode;
@@ -65,6 +66,9 @@ class MediaOperations : public QObject {
   void Koprovat1Click();
   void V1Click();
   void Vloit1Click();
+  // A drag over the media tree from `source`: true (and a copy answered, so the
+  // list keeps its rows) for a film of the program's own list; refused otherwise.
+  bool tvMediaDragOver(QDropEvent* event, QObject* source);
   // A drop at `pos` of the media tree's viewport; `source` is the drag's origin.
   void tvMediaDragDrop(QObject* source, const QPoint& pos);
 

@@ -94,17 +94,19 @@ TEST_F(FilmTransferTest, DroppingTheSelectedFilmOnAMediumMovesIt) {
   const QPoint onKomedie = tree->visualItemRect(tree->topLevelItem(1)).center();
   const QPoint nowhere(5, tree->viewport()->height() - 2);
 
-  // The tree takes every drag; a drop that did not start in the list moves nothing.
+  // A drag from another program (no source here) is refused at every step,
+  // so that program deletes nothing, and moves nothing.
   QMimeData mime;
   mime.setText(QStringLiteral("name=x"));
-  QDragEnterEvent enter(onKomedie, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QDragEnterEvent enter(onKomedie, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::ShiftModifier);
   QCoreApplication::sendEvent(tree->viewport(), &enter);
-  EXPECT_TRUE(enter.isAccepted());
-  QDragMoveEvent over(onKomedie, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_FALSE(enter.isAccepted());
+  QDragMoveEvent over(onKomedie, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(tree->viewport(), &over);
-  EXPECT_TRUE(over.isAccepted());
-  QDropEvent drop(QPointF(onKomedie), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_FALSE(over.isAccepted());
+  QDropEvent drop(QPointF(onKomedie), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(tree->viewport(), &drop);
+  EXPECT_FALSE(drop.isAccepted());
   EXPECT_EQ(beta->Parent(), Medium("001"));
   ops->tvMediaDragDrop(C().lbxFilms, nowhere);
   EXPECT_EQ(beta->Parent(), Medium("001"));
@@ -115,6 +117,31 @@ TEST_F(FilmTransferTest, DroppingTheSelectedFilmOnAMediumMovesIt) {
   EXPECT_EQ(browser->SelectedMedium(), Medium("002 Komedie"));
   EXPECT_EQ(browser->FilmCount(), 2);
   EXPECT_EQ(FilmsOf(Medium("001")).size(), 1u);
+}
+
+TEST_F(FilmTransferTest, OwnFilmDragIsAnsweredAsACopySoTheListKeepsItsRows) {
+  Select("001", 0);
+  QMimeData mime;
+  const QPoint at(5, 5);
+  // Qt removes the dragged row from the list when the drop answers a move;
+  // Shift proposes one, Ctrl and no key propose a copy.
+  struct Case { QObject* source; Qt::KeyboardModifiers keys; Qt::DropActions possible; bool taken; };
+  const Case cases[] = {
+      {C().lbxFilms, Qt::ShiftModifier, Qt::CopyAction | Qt::MoveAction, true},
+      {C().lbxFilms, Qt::NoModifier, Qt::CopyAction | Qt::MoveAction, true},
+      {C().lbxFilms, Qt::ControlModifier, Qt::CopyAction | Qt::MoveAction, true},
+      {C().lbxFilms, Qt::NoModifier, Qt::MoveAction, false},  // no copy to answer with
+      {C().tvMedia, Qt::ShiftModifier, Qt::CopyAction | Qt::MoveAction, false},
+      {nullptr, Qt::ShiftModifier, Qt::CopyAction | Qt::MoveAction, false},  // another program
+  };
+  for (const Case& c : cases) {
+    QDragMoveEvent over(at, c.possible, &mime, Qt::LeftButton, c.keys);
+    EXPECT_EQ(ops->tvMediaDragOver(&over, c.source), c.taken) << int(c.keys);
+    EXPECT_EQ(over.isAccepted(), c.taken) << int(c.keys);
+    if (c.taken) {
+      EXPECT_EQ(over.dropAction(), Qt::CopyAction) << int(c.keys);
+    }
+  }
 }
 
 TEST_F(FilmTransferTest, GuidIsAskedStoredAndTheFilmSaved) {
