@@ -9,6 +9,7 @@
 #include "QtText.h"
 #include "RootDir.h"
 #include "SiteLamps.h"
+#include "WebJobs.h"
 #include "TextViewer.h"
 #include "Translate.h"
 #include "WindowPlacement.h"
@@ -63,7 +64,10 @@ void TfMainForm::FormCreate() {
   tmrBliking->setObjectName(QStringLiteral("tmrBliking"));
   tmrBliking->setInterval(250);
   mediaOps_ = new MediaOperations(*this, *browser_, *detail_);
-  if (auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_)) lamps_ = new SiteLamps(*editor, this);
+  if (auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_)) {
+    lamps_ = new SiteLamps(*editor, this);
+    webJobs_ = new WebJobs(*this, CatalogueStore, *browser_, *editor, *this);
+  }
   WireParts();
   findingHost_ = std::make_unique<FindingWindowHost>(CatalogueStore, *browser_, *detail_);
   finding_ = new TfFinding(CatalogueStore, *findingHost_, this);

@@ -32,6 +32,7 @@ class FilmDetailPart;
 class FindingWindowHost;
 class MediaOperations;
 class SiteLamps;
+class WebJobs;
 
 struct MainFormOptions {
   QStringList parameters;   // command-line parameters, --data-dir already removed
@@ -92,6 +93,7 @@ class TfMainForm : public QMainWindow,
   MediaBrowser* Browser() const { return browser_; }
   FilmDetailPart* Detail() const { return detail_; }
   MediaOperations& Operations() { return *mediaOps_; }
+  WebJobs* Jobs() const { return webJobs_; }
 
  signals:
   // The first idle moment after the window is shown: the availability probes
@@ -122,6 +124,7 @@ class TfMainForm : public QMainWindow,
   FilmDetailPart* detail_ = nullptr;
   MediaOperations* mediaOps_ = nullptr;  // a child of the window
   SiteLamps* lamps_ = nullptr;           // a child; none without the full editor
+  WebJobs* webJobs_ = nullptr;           // likewise
 
   QMenu* Soubor1 = nullptr;
   QMenu* Funkce1 = nullptr;

@@ -9,6 +9,7 @@
 #include "uFinding.h"
 #include "uMainForm.h"
 #include "uPrePrint.h"
+#include "WebJobs.h"
 
 #include <QAction>
 #include <QMenu>
@@ -66,6 +67,10 @@ void TfMainForm::BuildMenus() {
     finding_->activateWindow();
   });
   Funkce1->addAction(acFind);
+  if (webJobs_) {
+    Funkce1->addSeparator();
+    Funkce1->addActions({webJobs_->acUpdateMovie, webJobs_->acUpdateMedia, webJobs_->acUpdateAll});
+  }
 
   Spravovat1 = NewMenu("Spravovat1", menuBar());
   menuBar()->addMenu(Spravovat1);
@@ -118,6 +123,10 @@ void TfMainForm::BuildToolbars() {
   add->setMenu(kinds);
   tbMedia->addWidget(add);
   tbMedia->addActions({ops.acAddMultiCD, ops.acAddDVD});
+  if (webJobs_) {
+    tbMedia->addSeparator();
+    tbMedia->addActions({webJobs_->acUpdateMovie, webJobs_->acUpdateMedia, webJobs_->acUpdateAll});
+  }
 
   browser_->AddUpperToolAction(ops.Provstzlohu1);
   browser_->AddUpperToolAction(acFind)->setObjectName(QStringLiteral("tbFind"));
@@ -141,6 +150,7 @@ void TfMainForm::RetranslateUi() {
   tbMedia->setWindowTitle(Translate("Media", QStringLiteral("Média")));
   // The operations are no widget: no language change reaches them by itself.
   mediaOps_->RetranslateUi();
+  if (webJobs_) webJobs_->RetranslateUi();
 }
 
 }  // namespace cinedex
