@@ -2,8 +2,11 @@
 
 #include "StoreInternal.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <stdexcept>
 
 namespace xmlstore {
 
@@ -36,98 +39,125 @@ const unsigned char kUpper1250[256] = {
 
 }  // namespace xmlstore
 
-using xmlstore::kUpper1250;
-
 bool SameName(std::string_view a, std::string_view b) noexcept {
   return a.size() == b.size() && xmlstore::SameNameFolded(a.data(), b.data(), a.size());
 }
 
 namespace {
-// Range of the upper-cased first byte.
-int GroupOf(unsigned char first) noexcept {
-  unsigned char c = kUpper1250[first];
-  if (c >= ' ' && c <= '/') return 0;
-  if (c >= '0' && c <= '9') return 1;
-  if (c >= 'A' && c <= 'Z') return 2;
-  if (c >= '[' && c <= '`') return 3;
-  if (c >= '{' && c <= 127) return 4;
-  if (c >= 160 && c <= 254) return 5;
-  return 6;
+constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+
+// Chosen once per process: names crafted to collide in a file cannot know it.
+uint64_t ProcessSeed() noexcept {
+  static const uint64_t seed = [] {
+    try {
+      std::random_device rd;
+      return (uint64_t(rd()) << 32) ^ rd();
+    } catch (...) {
+      return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) * kMul;
+    }
+  }();
+  return seed;
 }
 
-// Order within a bucket: by length (only the long-name lists mix lengths),
-// then bytes.
-int Compare(const TDtName* e, std::string_view name) noexcept {
-  if (e->Length != name.size()) return e->Length < name.size() ? -1 : 1;
-  return std::memcmp(e->Text(), name.data(), name.size());
+uint64_t HashName(std::string_view name) noexcept {
+  const char* p = name.data();
+  size_t n = name.size();
+  uint64_t h = ProcessSeed() ^ n;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * kMul;
+    h ^= h >> 32;
+  }
+  uint64_t w = 0;
+  std::memcpy(&w, p, n);
+  h = (h ^ w) * kMul;
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 32);
+}
+
+bool Holds(const TDtName* e, std::string_view name, uint64_t hash) noexcept {
+  return e->Hash == hash && e->Length == name.size() && std::memcmp(e->Text(), name.data(), name.size()) == 0;
 }
 }  // namespace
 
 TStringStg::TStringStg() = default;
 TStringStg::~TStringStg() { Clear(); }
 
-TDtName** TStringStg::BucketFor(std::string_view name) const noexcept {
-  int g = GroupOf(static_cast<unsigned char>(name[0]));
-  auto* self = const_cast<TStringStg*>(this);
-  return name.size() <= kDirectLengths ? &self->direct_[name.size() - 1][g] : &self->longNames_[g];
+size_t TStringStg::SlotFor(std::string_view name, uint64_t hash) const noexcept {
+  size_t i = Home(hash);
+  while (slots_[i] && !Holds(slots_[i], name, hash)) i = (i + 1) & mask_;
+  return i;
 }
 
 const TDtName* TStringStg::Find(std::string_view name) const noexcept {
-  if (name.empty()) return nullptr;
-  size_t steps = 0;
-  for (TDtName* e = *BucketFor(name); e && steps < xmlstore::kLookupWalkBound; e = e->NextInBucket, ++steps) {
-    int c = Compare(e, name);
-    if (c == 0) return e;
-    if (c > 0) break;
-  }
-  return nullptr;
+  if (name.empty() || !slots_) return nullptr;
+  return slots_[SlotFor(name, HashName(name))];
 }
 
 const TDtName* TStringStg::Acquire(std::string_view name) {
   if (name.empty()) return nullptr;
-  TDtName** link = BucketFor(name);
-  while (*link) {
-    int c = Compare(*link, name);
-    if (c == 0) {
-      ++(*link)->RefCount;
-      return *link;
-    }
-    if (c > 0) break;
-    link = &(*link)->NextInBucket;
+  if ((count_ + 1) * 2 > mask_ + 1) Rehash(slots_ ? (mask_ + 1) * 2 : 32);
+  const uint64_t hash = HashName(name);
+  const size_t i = SlotFor(name, hash);
+  if (TDtName* e = slots_[i]) {
+    ++e->RefCount;
+    return e;
   }
+  if (name.size() > UINT32_MAX) throw std::length_error("name too long");
   auto* e = static_cast<TDtName*>(std::malloc(sizeof(TDtName) + name.size() + 1));
   if (!e) throw std::bad_alloc();
-  e->NextInBucket = *link;
+  e->Hash = hash;
   e->RefCount = 1;
   e->Length = static_cast<uint32_t>(name.size());
   std::memcpy(e->Text(), name.data(), name.size());
   e->Text()[name.size()] = '\0';
-  *link = e;
+  slots_[i] = e;
   ++count_;
   return e;
+}
+
+void TStringStg::Rehash(size_t capacity) {
+  auto* fresh = static_cast<TDtName**>(std::calloc(capacity, sizeof(TDtName*)));
+  if (!fresh) throw std::bad_alloc();
+  const size_t mask = capacity - 1;
+  for (size_t i = 0; slots_ && i <= mask_; ++i)
+    if (TDtName* e = slots_[i]) {
+      size_t j = static_cast<size_t>(e->Hash) & mask;
+      while (fresh[j]) j = (j + 1) & mask;
+      fresh[j] = e;
+    }
+  std::free(slots_);
+  slots_ = fresh;
+  mask_ = mask;
 }
 
 void TStringStg::Release(const TDtName* name) noexcept {
   if (!name) return;
   auto* e = const_cast<TDtName*>(name);
   if (--e->RefCount) return;
-  TDtName** link = BucketFor(e->View());
-  while (*link && *link != e) link = &(*link)->NextInBucket;
-  if (*link) *link = e->NextInBucket;
+  size_t i = Home(e->Hash);
+  while (slots_[i] != e) i = (i + 1) & mask_;
+  // Backward shift: later entries of the probe run move up into the gap, so
+  // lookups never need tombstones.
+  for (size_t j = (i + 1) & mask_; slots_[j]; j = (j + 1) & mask_) {
+    const size_t home = Home(slots_[j]->Hash);
+    const bool homeInGap = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+    if (homeInGap) {
+      slots_[i] = slots_[j];
+      i = j;
+    }
+  }
+  slots_[i] = nullptr;
   --count_;
   std::free(e);
 }
 
 void TStringStg::Clear() noexcept {
-  auto drop = [](TDtName*& head) {
-    while (head) {
-      TDtName* n = head->NextInBucket;
-      std::free(head);
-      head = n;
-    }
-  };
-  for (auto& row : direct_)
-    for (auto& head : row) drop(head);
-  for (auto& head : longNames_) drop(head);
+  for (size_t i = 0; slots_ && i <= mask_; ++i) std::free(slots_[i]);
+  std::free(slots_);
+  slots_ = nullptr;
+  mask_ = 0;
   count_ = 0;
 }

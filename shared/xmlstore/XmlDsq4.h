@@ -45,7 +45,7 @@ enum : uint32_t {
 
 // One pooled name: shared by every node whose name is byte-for-byte equal.
 struct TDtName {
-  TDtName* NextInBucket;  // sorted by bytes within a bucket
+  uint64_t Hash;  // of the bytes, under the pool's seed
   uint32_t RefCount;
   uint32_t Length;
   char* Text() noexcept { return reinterpret_cast<char*>(this + 1); }
@@ -53,8 +53,8 @@ struct TDtName {
   std::string_view View() const noexcept { return {Text(), Length}; }
 };
 
-// Interns node names. Buckets: by length (1..27 direct, longer ones in one
-// list sorted by length), then by the range of the upper-cased first byte.
+// Interns node names in an open-addressing hash table, so that a file with
+// very many distinct names is read in linear time.
 class TStringStg {
 public:
   TStringStg();
@@ -72,12 +72,13 @@ public:
   size_t Count() const noexcept { return count_; }
 
 private:
-  static constexpr int kDirectLengths = 27;
-  static constexpr int kGroups = 8;
-  TDtName** BucketFor(std::string_view name) const noexcept;
+  size_t Home(uint64_t hash) const noexcept { return static_cast<size_t>(hash) & mask_; }
+  // The slot holding `name`, or the empty slot where it would go.
+  size_t SlotFor(std::string_view name, uint64_t hash) const noexcept;
+  void Rehash(size_t capacity);
 
-  TDtName* direct_[kDirectLengths][kGroups] = {};
-  TDtName* longNames_[kGroups] = {};  // sorted by length, then bytes
+  TDtName** slots_ = nullptr;  // linear probing; capacity a power of two, at most half full
+  size_t mask_ = 0;            // capacity - 1
   size_t count_ = 0;
 };
 

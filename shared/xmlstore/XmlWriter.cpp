@@ -3,6 +3,7 @@
 
 #include "StoreInternal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -39,9 +40,12 @@ void TOutput::Seal() const noexcept {
   if (last_) last_->used = static_cast<size_t>(pos_ - last_->Data());
 }
 
+namespace {
+[[noreturn]] void RefuseTooLarge() { throw std::length_error("Document too large to write."); }
+}  // namespace
+
 void TOutput::Grow(size_t need) {
-  if (need > kMaxOutput || Size() > kMaxOutput - need)
-    throw std::length_error("Document too large to write.");
+  if (need > kMaxOutput || Size() > kMaxOutput - need) RefuseTooLarge();
   if (str_) {
     size_t used = static_cast<size_t>(pos_ - str_->data());
     size_t cap = std::max(str_->size() * 2, used + need);
@@ -251,8 +255,39 @@ const TDtNode* PutSection(TOutput& out, const TDtNode* s, int level) {
   return nullptr;
 }
 
+// A lower bound of the text of `top`'s subtree, or a value above `limit`
+// once it passes it: every section writes at least its indentation, "<",
+// its name and "/>" with CR LF. Only sections that ever got child sections
+// are entered, so a catalogue costs one step per film.
+size_t MinimumSize(const TDtNode* top, int level, size_t limit) {
+  struct Frame {
+    const TDtNode* next;  // next child section to count
+    size_t indent;
+  };
+  const auto base = static_cast<size_t>(level > 0 ? level : 0) * 2;
+  size_t total = 0;
+  std::vector<Frame> stack{{top, base}};
+  while (!stack.empty() && total <= limit) {
+    Frame& f = stack.back();
+    const TDtNode* s = f.next;
+    if (!s) {
+      stack.pop_back();
+      continue;
+    }
+    const size_t indent = f.indent;
+    f.next = s == top ? nullptr : s->NextSection();
+    total += indent + s->Name().size() + 5;
+    if (s->Flags & nfHasSections) stack.push_back({s->FirstSection(), indent + 2});
+  }
+  return total;
+}
+
 // Iterative, so that a deep tree cannot exhaust the call stack.
 void WriteXmlSection(TOutput& out, const TDtNode* top, int level) {
+  // The indentation of a deeply nested tree grows with the square of its
+  // depth: such a document is refused before its text is built.
+  const size_t room = TOutput::kMaxOutput - std::min(out.Size(), TOutput::kMaxOutput);
+  if (MinimumSize(top, level, room) > room) RefuseTooLarge();
   struct Frame {
     const TDtNode* section;
     const TDtNode* next;  // next child section to write

@@ -153,6 +153,29 @@ TEST(Reader, AttributeValuesKeepTheirSpaces) {
   EXPECT_EQ(FindChild(s.Root(), "v")->Value(), "  x  \r\n y ");
 }
 
+// Every attribute is kept in file order, repeated names included; a lookup
+// finds the first, in any case, and a save writes them all back.
+TEST(Reader, RepeatedAttributeNamesKeepTheirOrderAndTheFirstIsFound) {
+  TDtStorage s;
+  ASSERT_TRUE(s.ParseBuffer("<a x=\"1\" X=\"2\" y=\"3\" x=\"4\"/>"));
+  EXPECT_EQ(DumpTree(s.Root()), "a{x=1,X=2,y=3,x=4}");
+  EXPECT_EQ(FindChild(s.Root(), "X")->Value(), "1");
+  EXPECT_EQ(s.SaveToString(), "<a x=\"1\" X=\"2\" y=\"3\" x=\"4\"/>\r\n");
+
+  // The same with an element of many distinct names around the repeats.
+  std::string many = "<a";
+  for (int i = 0; i < 20000; ++i) many += " n" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  many += " N7=\"again\" n19999=\"last\"/>";
+  ASSERT_TRUE(s.ParseBuffer(many));
+  EXPECT_EQ(s.Names().Count(), 20002u);  // "a", n0..n19999 and "N7"
+  EXPECT_EQ(FindChild(s.Root(), "n7")->Value(), "7");
+  EXPECT_EQ(FindChild(s.Root(), "N19999")->Value(), "19999");
+  EXPECT_EQ(s.Root()->Links()->LastChild->Value(), "last");
+  TDtStorage t;
+  ASSERT_TRUE(t.ParseBuffer(s.SaveToString()));
+  EXPECT_EQ(DumpTree(t.Root()), DumpTree(s.Root()));
+}
+
 TEST(Reader, FlagsFromTheInput) {
   TDtStorage s;
   ASSERT_TRUE(s.ParseBuffer("<a xml:space=\"preserve\"><b><![CDATA[x]]></b><c/></a>"));

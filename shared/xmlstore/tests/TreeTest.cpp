@@ -135,6 +135,30 @@ TEST(Tree, NamePoolSharesAndDropsNames) {
   EXPECT_EQ(s.Root(), nullptr);
 }
 
+// Many names come and go: each stays findable until its last user leaves,
+// whatever was added or dropped around it.
+TEST(Tree, NamePoolKeepsEveryNameThroughGrowthAndRemoval) {
+  TDtStorage s;
+  TDtNode* root = s.OpenSection("root");
+  std::vector<TDtNode*> nodes;
+  for (int i = 0; i < 3000; ++i) nodes.push_back(s.AddValue(root, "v" + std::to_string(i), ""));
+  for (int i = 0; i < 3000; i += 3) ASSERT_TRUE(s.DeleteNode(root, nodes[i]));
+  for (int i = 0; i < 3000; ++i) {
+    const TDtName* e = s.Names().Find("v" + std::to_string(i));
+    if (i % 3 == 0) {
+      EXPECT_EQ(e, nullptr) << i;
+    } else {
+      ASSERT_NE(e, nullptr) << i;
+      EXPECT_EQ(e, nodes[i]->NameRef) << i;
+    }
+  }
+  EXPECT_EQ(s.Names().Count(), 1u + 2000u);
+  // A name given again after its removal is pooled afresh and shared.
+  TDtNode* again = s.AddValue(root, "v0", "");
+  EXPECT_EQ(s.AddValue(root, "v0", "")->NameRef, again->NameRef);
+  EXPECT_EQ(s.Names().Find("v0"), again->NameRef);
+}
+
 TEST(Tree, DeleteNode) {
   TDtStorage s;
   TDtNode* root = s.OpenSection("root");
