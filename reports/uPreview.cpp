@@ -22,8 +22,10 @@
 #include "ReportDataTable.h"
 #include "ReportPdf.h"
 #include "ReportPicture.h"
+#include "Translate.h"
 
 TfPreview::TfPreview(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fPreview"));
   setWindowTitle(QStringLiteral("Náhled"));
   setMinimumSize(270, 404);
   setSizeGripEnabled(true);
@@ -109,6 +111,7 @@ TfPreview::TfPreview(QWidget* parent) : QDialog(parent) {
   connect(imPage, &TPictureImage::MouseUp, this, [this](QMouseEvent* e) { imPageMouseUp(e); });
   UpdateCanvas();
   SetPainter(nullptr);
+  TranslateForm(this);
 }
 
 void TfPreview::SetPainter(TReportPainter* painter) {
@@ -271,12 +274,12 @@ void TfPreview::acPrintExecute() {
   QPrintDialog dialog(&painter_->Printer(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (!painter_->PrintPages())
-    ShowMessage(this, DlgKind::Error, QStringLiteral("Tisk se nepodařilo spustit."));
+    ShowMessage(this, DlgKind::Error, Translate("Tisksenepodar", QStringLiteral("Tisk se nepodařilo spustit.")));
 }
 
 void TfPreview::acExportPdfExecute() {
   if (!painter_ || painter_->Pages.empty()) return;
-  const auto path = AskSaveFile(this, QStringLiteral("Export do PDF"), QString(),
+  const auto path = AskSaveFile(this, Translate("ExportdoPDF", QStringLiteral("Export do PDF")), QString(),
                                 QStringLiteral("PDF (*.pdf)"));
   if (!path) return;
   QString file = *path;

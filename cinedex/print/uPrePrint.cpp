@@ -83,6 +83,7 @@ TfPrePrint::TfPrePrint(QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   RetranslateUi();
+  TranslateForm(this);
 }
 
 TfPrePrint::~TfPrePrint() = default;

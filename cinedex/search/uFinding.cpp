@@ -148,6 +148,7 @@ TfFinding::TfFinding(TDtStorage& store, FindingHost& host, QWidget* parent)
   auto* toTitles = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), sgResult, nullptr, nullptr, Qt::WidgetShortcut);
   connect(toTitles, &QShortcut::activated, criteria_, &FindingCriteriaPanel::FocusTitles);
   RetranslateUi();
+  TranslateForm(this);
 }
 
 void TfFinding::RetranslateUi() {

@@ -1,5 +1,6 @@
 #include "uAddMovieDlg.h"
 
+#include "Translate.h"
 #include "XmlDsq4.h"
 #include "XmlUtil.h"
 #include "XmlUtilAdv.h"
@@ -84,6 +85,7 @@ TfAddMovieDlg::TfAddMovieDlg(TDtStorage& store, QWidget* parent) : QDialog(paren
   connect(chkDownloadInfoNow, &QCheckBox::clicked, this, &TfAddMovieDlg::chkDownloadInfoNowClick);
 
   RetranslateUi();
+  TranslateForm(this);
   LoadOptions();
   edMovieName->setFocus();
 }

@@ -5,6 +5,8 @@
 #include "DialogService.h"
 #include "FilmDetailEditor.h"
 #include "FindingWindowHost.h"
+#include "Language.h"
+#include "LanguageFiles.h"
 #include "MediaOperations.h"
 #include "QtText.h"
 #include "RootDir.h"
@@ -16,6 +18,7 @@
 #include "XmlUtil.h"
 #include "XmlUtilAdv.h"
 #include "uFinding.h"
+#include "uLangs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +53,8 @@ TfMainForm::~TfMainForm() = default;
 void TfMainForm::FormCreate() {
   setWindowTitle(QStringLiteral("Cinedex") + CaptionVersion(options_.version));
   resize(1000, 700);
+  language_ = new TLanguage(this);
+  connect(language_, &TLanguage::OnAfterLoad, this, &TfMainForm::AfterLoadLngFile);
 
   auto* split = new QSplitter(Qt::Horizontal, this);
   detail_ = options_.makeDetail(CatalogueStore, *this);
@@ -74,6 +79,7 @@ void TfMainForm::FormCreate() {
   BuildMenus();
   BuildToolbars();
   RetranslateUi();
+  TranslateForm(this);
   tmrBliking->start();
 
   database_ = std::make_unique<CatalogueDatabase>(CatalogueStore, RootDir(), *this);
@@ -113,8 +119,7 @@ void TfMainForm::InitializeCatalogue() {
   database_->LoadDatabase();
   browser_->LoadMediaTree();
   detail_->LoadLookupLists(CatalogueStore);
-  // The chosen language file is kept; the dictionary that loads it plugs into Translate.
-  languageFile_ = XmlReadPathStr(CatalogueStore.Root(), "main\\Lang", "", false);
+  SetLanguageFile(FromCp1250(XmlReadPathStr(CatalogueStore.Root(), "main\\Lang", "", false)));
   RestoreSelection();
   browser_->ShowStatusTexts();
 }
@@ -156,7 +161,7 @@ void TfMainForm::StoreMainSettings(TDtStorage& store) {
   if (!main) main = store.AddSection(root, "main");
   QtWindowGeometry geometry(this, true);
   XmlSaveWindowPos(&geometry, main, "", true);
-  store.SetValue(main, "Lang", languageFile_);
+  store.SetValue(main, "Lang", ToCp1250(currentLanguageFile_));
   store.SetValue(main, "stretchpictures", Roztahovatobrzky1->isChecked() ? "1" : "0");
   store.SetValue(main, "showadvancedpanel", Rozennstrojovlita1->isChecked() ? "1" : "0");
   store.SetValue(main, "findingdia", finding_->IgnoreDiacritics() ? "1" : "0");
@@ -173,6 +178,32 @@ void TfMainForm::ShowCatalogueMessage(const CatalogueMessage& message) {
   for (const TextKey& line : message.lines) lines << Translate(line.key, line.defaultText);
   ShowMessage(this, message.kind, lines.join(QLatin1Char('\n')), DlgOk,
               Translate(message.caption.key, message.caption.defaultText));
+}
+
+void TfMainForm::SetLanguageFile(const QString& path) {
+  currentLanguageFile_ = path;
+  const QString root = QString::fromStdString(RootDir());
+  const QString file = FindLanguageFile(LanguageFiles(root), path);
+  if (!file.isEmpty()) {
+    currentLanguageFile_ = file;
+    language_->LoadLanguageFile(file, this, root);
+  } else if (!path.isEmpty()) {
+    // Not translated: the file that would translate it is the one missing.
+    ShowMessage(this, DlgKind::Warning, QStringLiteral("Program nenalezl zvolený soubor s překladem !"), DlgOk,
+                QStringLiteral("Upozornění"));
+  }
+}
+
+void TfMainForm::acSetLangsExecute() {
+  const QString root = QString::fromStdString(RootDir());
+  TfLangs chooser(root, currentLanguageFile_, this);
+  if (chooser.exec() != QDialog::Accepted || chooser.ChosenFile().isEmpty()) return;
+  currentLanguageFile_ = chooser.ChosenFile();
+  language_->LoadLanguageFile(currentLanguageFile_, this, root);
+}
+
+void TfMainForm::AfterLoadLngFile(QWidget* form) {
+  if (form == this) browser_->ShowStatusTexts();
 }
 
 void TfMainForm::Rozennstrojovlita1Click() { browser_->SetUpperToolbarVisible(Rozennstrojovlita1->isChecked()); }

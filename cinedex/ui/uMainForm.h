@@ -24,6 +24,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TfFinding;
+class TLanguage;
 
 // Cinedex's windows live in a namespace of their own, apart from the other programs' TfMainForm.
 namespace cinedex {
@@ -69,6 +70,11 @@ class TfMainForm : public QMainWindow,
   // saved, the database is written, the program ends.
   void EndSession();
   void Rozennstrojovlita1Click();
+  // The language chosen at start (the stored "Lang"); empty keeps the built-in Czech.
+  void SetLanguageFile(const QString& path);
+  void acSetLangsExecute();
+  void AfterLoadLngFile(QWidget* form);
+  const QString& CurrentLanguageFile() const { return currentLanguageFile_; }
 
   // CatalogueHost
   void ApplyMainSettings(TDtStorage& store) override;
@@ -140,11 +146,13 @@ class TfMainForm : public QMainWindow,
   QAction* Roztahovatobrzky1 = nullptr;
   QAction* Rozennstrojovlita1 = nullptr;
   QAction* Oprogramu1 = nullptr;
+  QAction* acSetLangs = nullptr;
   QTimer* tmrBliking = nullptr;
 
+  TLanguage* language_ = nullptr;  // a child of the window, made before every other form
   std::unique_ptr<FindingWindowHost> findingHost_;
   TfFinding* finding_ = nullptr;  // one for the whole run
-  std::string languageFile_;
+  QString currentLanguageFile_;
   bool shownOnce_ = false;
   bool closing_ = false;
 };

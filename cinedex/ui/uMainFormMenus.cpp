@@ -103,6 +103,9 @@ void TfMainForm::BuildMenus() {
                     Translate("Katalogfilmu", QStringLiteral("Katalog filmů na CD a DVD")),
                 DlgOk, Translate("Oprogramucap", QStringLiteral("O programu")));
   });
+  acSetLangs = NewAction("acSetLangs", this);
+  connect(acSetLangs, &QAction::triggered, this, &TfMainForm::acSetLangsExecute);
+  programMenu->addAction(acSetLangs);
   programMenu->addAction(Oprogramu1);
   Program1->setMenu(programMenu);
   menuBar()->setCornerWidget(Program1, Qt::TopRightCorner);
@@ -146,6 +149,7 @@ void TfMainForm::RetranslateUi() {
   Roztahovatobrzky1->setText(Translate("Roztahovatobr", QStringLiteral("Roztahovat obrázky")));
   Rozennstrojovlita1->setText(Translate("Rozsirenanastr", QStringLiteral("Rozšířená nástrojová lišta")));
   Program1->setText(Translate("Program", QStringLiteral("Program")));
+  acSetLangs->setText(Translate("Jazykprogramu", QStringLiteral("Jazyk programu...")));
   Oprogramu1->setText(Translate("Oprogramu", QStringLiteral("O programu...")));
   tbMedia->setWindowTitle(Translate("Media", QStringLiteral("Média")));
   // The operations are no widget: no language change reaches them by itself.

@@ -1,5 +1,7 @@
 #include "DialogService.h"
 
+#include "Translate.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -79,10 +81,10 @@ std::optional<QString> AskFile(QWidget* parent, FileRequest r) {
 
 QString StandardCaption(DlgKind kind) {
   switch (kind) {
-    case DlgKind::Question: return QStringLiteral("Dotaz");
-    case DlgKind::Error: return QStringLiteral("Chyba");
-    case DlgKind::Warning: return QStringLiteral("Upozornění");
-    case DlgKind::Information: return QStringLiteral("Informace");
+    case DlgKind::Question: return Translate("Dotaz", QStringLiteral("Dotaz"));
+    case DlgKind::Error: return Translate("Chyba", QStringLiteral("Chyba"));
+    case DlgKind::Warning: return Translate("Upozorneni", QStringLiteral("Upozornění"));
+    case DlgKind::Information: return Translate("Informace", QStringLiteral("Informace"));
   }
   return {};
 }

@@ -23,7 +23,7 @@ enum DlgButton : unsigned {
 };
 using DlgButtons = unsigned;
 
-// "Dotaz", "Chyba", "Upozornění", "Informace".
+// "Dotaz", "Chyba", "Upozornění", "Informace", in the chosen language.
 QString StandardCaption(DlgKind kind);
 
 struct MessageRequest {
