@@ -11,6 +11,7 @@
 #include "ReportPaintRun.h"
 #include "ReportPicture.h"
 #include "ReportTemplateStore.h"
+#include "Translate.h"
 #include "XmlDsq4.h"
 
 namespace {
@@ -57,9 +58,9 @@ TTemplateLoad TReportPainter::LoadTemplate(const QString& path) {
     return {};
   }
   Forget();
-  const QString tail = QFileInfo::exists(path) ? QStringLiteral(" je poškozena !")
-                                               : QStringLiteral(" neexistuje !");
-  return {QStringLiteral("Šablona \"") + path + u'"' + tail};
+  const QString tail = QFileInfo::exists(path) ? Translate("jeposkozena", QStringLiteral(" je poškozena !"))
+                                               : Translate("neexistuje", QStringLiteral(" neexistuje !"));
+  return {Translate("Sablona0", QStringLiteral("Šablona \"")) + path + u'"' + tail};
 }
 
 TTemplateLoad TReportPainter::LoadTemplateText(const std::string& xml) {
@@ -70,7 +71,7 @@ TTemplateLoad TReportPainter::LoadTemplateText(const std::string& xml) {
     return {};
   }
   Forget();
-  return {QStringLiteral("Šablonu se nepodařilo načíst !")};
+  return {Translate("Sablonusenepod", QStringLiteral("Šablonu se nepodařilo načíst !"))};
 }
 
 QSize TReportPainter::PageSizePixels() const {

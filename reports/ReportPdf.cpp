@@ -6,10 +6,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include "ReportPicture.h"
+#include "Translate.h"
 
 QString ExportPagesToPdf(const std::vector<QPicture>& pages, QSize pageSize, int dpi,
                          const QString& path, const QString& title) {
-  if (pages.empty() || pageSize.isEmpty()) return QStringLiteral("Není co exportovat.");
+  if (pages.empty() || pageSize.isEmpty()) return Translate("Nenicoexportov", QStringLiteral("Není co exportovat."));
   QPdfWriter writer(path);
   writer.setTitle(title);
   writer.setCreator(QCoreApplication::applicationName());

@@ -2,7 +2,7 @@
 # Installs the dependencies, builds, and starts a program of the suite.
 #   scripts/run.sh [cinedex|tagsmith|layoutdesk] [args...]
 # Cinedex runs on its own data folder (CINEDEX_DATA, default ~/.local/share/Cinedex-demo),
-# filled with the demo catalogue and the sample report templates the first time. Without a display the program
+# filled with the demo catalogue, the sample report templates and the language files the first time. Without a display the program
 # runs under Xvfb, a screenshot of the screen is saved and its path printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +44,11 @@ if [ "$PROGRAM" = cinedex ]; then
     mkdir -p "$DATA"
     cp -r "$ROOT/data/Reports" "$DATA/"
     echo "Sample report templates copied to $DATA/Reports"
+  fi
+  if [ ! -e "$DATA/Langs" ]; then
+    mkdir -p "$DATA"
+    cp -r "$ROOT/data/Langs" "$DATA/"
+    echo "Language files copied to $DATA/Langs"
   fi
   ARGS=(--data-dir "$DATA" "${ARGS[@]}")
 fi

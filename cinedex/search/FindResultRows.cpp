@@ -2,6 +2,7 @@
 
 #include "CatalogueRecords.h"
 #include "FilmFields.h"
+#include "Translate.h"
 #include "XmlDsq4.h"
 
 #include <algorithm>
@@ -30,22 +31,22 @@ void RemoveEmptyBrackets(std::string& s) {
 QStringList ResultColumnTitles() {
   return {
       QStringLiteral("M"),
-      QStringLiteral("Poř.číslo"),
-      QStringLiteral("Org. název"),
-      QStringLiteral("1. Alternativní název"),
-      QStringLiteral("2. Alternativní název"),
-      QStringLiteral("3. Alternativní název"),
-      QStringLiteral("Org. jazyk"),
-      QStringLiteral("Jazyk titulků"),
-      QStringLiteral("Režisér"),
-      QStringLiteral("Žánr/y"),
-      QStringLiteral("Hlavní herci"),
-      QStringLiteral("Délka"),
-      QStringLiteral("Hodnocení") + QStringLiteral("|dtFloating"),
-      QStringLiteral("Rok vydání") + QStringLiteral("|dtInteger"),
-      QStringLiteral("Poznámka"),
+      Translate("Porcislo", QStringLiteral("Poř.číslo")),
+      Translate("Orgnazev", QStringLiteral("Org. název")),
+      Translate("Alternativni1", QStringLiteral("1. Alternativní název")),
+      Translate("Alternativni2", QStringLiteral("2. Alternativní název")),
+      Translate("Alternativni3", QStringLiteral("3. Alternativní název")),
+      Translate("Orgjazyk", QStringLiteral("Org. jazyk")),
+      Translate("Jazyktitulku", QStringLiteral("Jazyk titulků")),
+      Translate("Reziser", QStringLiteral("Režisér")),
+      Translate("Zanry", QStringLiteral("Žánr/y")),
+      Translate("Hlavniherci", QStringLiteral("Hlavní herci")),
+      Translate("Delka", QStringLiteral("Délka")),
+      Translate("Hodnoceni", QStringLiteral("Hodnocení")) + QStringLiteral("|dtFloating"),
+      Translate("Rokvydani", QStringLiteral("Rok vydání")) + QStringLiteral("|dtInteger"),
+      Translate("Poznamka", QStringLiteral("Poznámka")),
       QStringLiteral("GUID"),
-      QStringLiteral("Počet medií") + QStringLiteral("|dtInteger"),
+      Translate("Pocetmedii", QStringLiteral("Počet medií")) + QStringLiteral("|dtInteger"),
   };
 }
 

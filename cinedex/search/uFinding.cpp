@@ -269,7 +269,8 @@ void TfFinding::ExportCsv() {
   const std::string bytes = SemicolonExport(sgResult->Table());
   auto path = AskSaveFile(parentWidget(),
                           Translate("ExportCSVTitle", QStringLiteral("Vyberte cílový soubor exportu...")),
-                          QStringLiteral("Export.csv"), QStringLiteral("*.csv (*.csv);;Všechny (*.*)"));
+                          QStringLiteral("Export.csv"),
+                          QStringLiteral("*.csv (*.csv);;") + Translate("Vsechny", QStringLiteral("Všechny (*.*)")));
   if (!path || path->isEmpty()) return;
   if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".csv");
   SaveExport(*path, bytes);

@@ -23,18 +23,28 @@ const TDtNode* RootSection(const TDtStorage* file, std::string_view name) {
   return FindSection(file->Root(), name);
 }
 
-// Each named object of the form once, the form first, then its descendants
-// depth first (actions and menus included).
-QList<QObject*> Components(QWidget& form) {
-  QList<QObject*> all{&form};
-  for (QObject* child : form.findChildren<QObject*>())
-    if (!child->objectName().isEmpty()) all << child;
-  return all;
+bool IsOtherForm(const QObject* object) {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  return widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget);
+}
+
+void CollectObjects(QObject& parent, QList<QObject*>& all) {
+  for (QObject* child : parent.children()) {
+    if (IsOtherForm(child)) continue;
+    all << child;
+    CollectObjects(*child, all);
+  }
 }
 
 }  // namespace
 
-TLanguage::TLanguage(QObject* parent) : QObject(parent) { SetTranslationSource(this); }
+QList<QObject*> TLanguage::FormObjects(QWidget& form) {
+  QList<QObject*> all{&form};
+  CollectObjects(form, all);
+  return all;
+}
+
+TLanguage::TLanguage(QObject* parent) : QObject(parent) {}
 
 TLanguage::~TLanguage() {
   if (CurrentTranslationSource() == this) SetTranslationSource(nullptr);
@@ -77,8 +87,9 @@ void TLanguage::ApplyFormSection(QWidget& form, const TDtNode& section) const {
   if (first && first->IsValueNode())
     if (const LanguageProperty* p = FindLanguageProperty(form, first->Name()))
       SetText(form, *p, FromCp1250(first->Value()));
-  const QList<QObject*> components = Components(form);
+  const QList<QObject*> components = FormObjects(form);
   for (QObject* component : components.mid(1)) {
+    if (component->objectName().isEmpty()) continue;
     const TDtNode* texts = FindSection(&section, NameOf(*component));
     if (!texts) continue;
     for (const TDtNode* value : texts->Children()) {

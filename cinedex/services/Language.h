@@ -28,8 +28,8 @@ struct LanguageProperty;
 class TLanguage : public QObject, public TranslationSource {
   Q_OBJECT
  public:
-  // Becomes the program's translation source; the built-in texts come back
-  // when it is destroyed.
+  // Becomes the program's translation source with its first file; the
+  // built-in texts come back when it is destroyed.
   explicit TLanguage(QObject* parent = nullptr);
   ~TLanguage() override;
 
@@ -48,6 +48,9 @@ class TLanguage : public QObject, public TranslationSource {
   // The windows a language file can address: top-level widgets with a name
   // (menus, which belong to their form, left out).
   static QList<QWidget*> OpenForms();
+  // The form, then every object it owns, depth first (actions and menus
+  // included); a window of its own, such as a dialog, is a form apart.
+  static QList<QObject*> FormObjects(QWidget& form);
 
  signals:
   void OnBeforeLoad(QWidget* form) const;

@@ -23,7 +23,7 @@ void BackupCommands::Provstzlohu1Click() {
   const QString program = host_.ProgramName();
   auto chosen = AskSaveFile(window, Translate("CilZIPsoubor", QStringLiteral("Vyberte cílový soubor zálohy...")),
                             root + program + QStringLiteral(".zip"),
-                            QStringLiteral("*.zip (*.zip);;Všechny (*.*)"));
+                            QStringLiteral("*.zip (*.zip);;") + Translate("Vsechny", QStringLiteral("Všechny (*.*)")));
   if (!chosen || chosen->isEmpty()) return;
   QString archive = *chosen;
   if (QFileInfo(archive).suffix().isEmpty()) archive += QStringLiteral(".zip");

@@ -183,7 +183,7 @@ void TFilmDetailEditor::PopCombosAdd() {
 void TFilmDetailEditor::PopCombosRemove() {
   TCheckedComboBox* combo = lastTickCombo_;
   if (!combo || combo->Text().isEmpty()) return;
-  const QString question = Translate("Smazatpolozku/y", QStringLiteral("Smazat položku/y \"")) + combo->Text() +
+  const QString question = Translate("Smazatpolozkuy", QStringLiteral("Smazat položku/y \"")) + combo->Text() +
                            Translate("zeseznamu", QStringLiteral("\" ze seznamu ?"));
   if (ShowMessage(this, DlgKind::Warning, question, DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) ==
       DlgNo)

@@ -39,6 +39,7 @@ TfAddMovieDlg::TfAddMovieDlg(TDtStorage& store, QWidget* parent) : QDialog(paren
   auto* layout = new QVBoxLayout(this);
 
   gbMovieName = new QGroupBox(this);
+  gbMovieName->setObjectName(QStringLiteral("gbMovieName"));
   auto* nameLayout = new QVBoxLayout(gbMovieName);
   edMovieName = new QLineEdit(gbMovieName);
   edMovieName->setObjectName(QStringLiteral("edMovieName"));

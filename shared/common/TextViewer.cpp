@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 #include "QtText.h"
+#include "Translate.h"
 
 #include <QDialog>
 #include <QFile>
@@ -42,7 +43,7 @@ QString ShowTextViewer(const QString& source, const QString& text, const QString
 
   auto* dlg = new QDialog(o.modal ? nullptr : o.owner);
   dlg->setObjectName(QStringLiteral("TextViewer"));
-  dlg->setWindowTitle(QStringLiteral("Prohlížeč zdroje: ") + source);
+  dlg->setWindowTitle(Translate("Prohlizeczdroj", QStringLiteral("Prohlížeč zdroje: ")) + source);
   dlg->resize(o.width == -1 ? 600 : o.width, o.height == -1 ? 400 : o.height);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r = dlg->frameGeometry();
