@@ -118,6 +118,7 @@ class LanguageTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     Write("Langs/English.xml", kEnglish);
     Write("Langs/Czech.xml", kCzech);
+    mainWindow = std::make_unique<QWidget>();
     language = std::make_unique<TLanguage>();
   }
   void TearDown() override { EXPECT_EQ(dialogs.unexpected(), 0); }
@@ -126,11 +127,11 @@ class LanguageTest : public ::testing::Test {
     std::ofstream(dir.path().toStdString() + "/" + name, std::ios::binary) << kHeader << body;
   }
   QString Path(const char* name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
-  void Load(const char* name) { language->LoadLanguageFile(Path(name), &mainWindow, dir.path()); }
+  void Load(const char* name) { language->LoadLanguageFile(Path(name), mainWindow.get(), dir.path()); }
 
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
-  QWidget mainWindow;
+  std::unique_ptr<QWidget> mainWindow;
   std::unique_ptr<TLanguage> language;
 };
 
@@ -185,7 +186,7 @@ TEST_F(LanguageTest, EachSwitchTellsTheMainWindowBeforeAndAfterAndEveryFormInBet
   QStringList events;
   QObject::connect(language.get(), &TLanguage::OnBeforeLoad, [&](QWidget* w) { events << "before " + w->objectName(); });
   QObject::connect(language.get(), &TLanguage::OnAfterLoad, [&](QWidget* w) { events << "after " + w->objectName(); });
-  mainWindow.setObjectName(QStringLiteral("fMain"));
+  mainWindow->setObjectName(QStringLiteral("fMain"));
   Load("Langs/English.xml");
   ASSERT_GE(events.size(), 4);
   EXPECT_EQ(events.first(), "before fMain");
@@ -205,7 +206,7 @@ TEST_F(LanguageTest, AMissingFileIsReportedAndTheLanguageInUseStays) {
 }
 
 TEST_F(LanguageTest, ABackslashPathIsTakenFromTheDataFolder) {
-  language->LoadLanguageFile(QStringLiteral("\\Langs\\English.xml"), &mainWindow, dir.path());
+  language->LoadLanguageFile(QStringLiteral("\\Langs\\English.xml"), mainWindow.get(), dir.path());
   EXPECT_EQ(Translate("Chyba", "Chyba"), "Error");
 }
 
