@@ -267,10 +267,10 @@ void TfFinding::ExportCsv() {
   FormShow();
   btnFindClick();
   const std::string bytes = SemicolonExport(sgResult->Table());
-  auto path = AskSaveFile(parentWidget(),
-                          Translate("ExportCSVTitle", QStringLiteral("Vyberte cílový soubor exportu...")),
-                          QStringLiteral("Export.csv"),
-                          QStringLiteral("*.csv (*.csv);;") + Translate("Vsechny", QStringLiteral("Všechny (*.*)")));
+  auto path =
+      AskSaveFile(parentWidget(), Translate("ExportCSVTitle", QStringLiteral("Vyberte cílový soubor exportu...")),
+                  QStringLiteral("Export.csv"),
+                  QStringLiteral("*.csv (*.csv);;") + Translate("Vsechny", QStringLiteral("Všechny (*.*)")));
   if (!path || path->isEmpty()) return;
   if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".csv");
   SaveExport(*path, bytes);

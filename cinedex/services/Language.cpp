@@ -101,9 +101,8 @@ void TLanguage::ApplyFormSection(QWidget& form, const TDtNode& section) const {
 }
 
 void TLanguage::SetText(QObject& object, const LanguageProperty& property, const QString& text) const {
-  const bool known = std::any_of(saved_.begin(), saved_.end(), [&](const SavedText& s) {
-    return s.object == &object && s.property == &property;
-  });
+  const bool known = std::any_of(saved_.begin(), saved_.end(),
+                                 [&](const SavedText& s) { return s.object == &object && s.property == &property; });
   if (!known) saved_.push_back({&object, &property, property.read(object)});
   property.write(object, property.isList ? LanguageLines(text) : QStringList{text});
 }
@@ -118,7 +117,8 @@ void TLanguage::RestoreSavedTexts() {
 void TLanguage::LoadLanguageFile(const QString& path, QWidget* mainWindow, const QString& rootDir) {
   emit OnBeforeLoad(mainWindow);
   QString file = path;
-  if (file.startsWith(QLatin1Char('\\'))) file = QDir(rootDir).filePath(file.mid(1).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  if (file.startsWith(QLatin1Char('\\')))
+    file = QDir(rootDir).filePath(file.mid(1).replace(QLatin1Char('\\'), QLatin1Char('/')));
   if (!QFileInfo(file).isFile()) {
     // Not translated: the message may be about the very file that would translate it.
     ShowMessage(mainWindow, DlgKind::Information,

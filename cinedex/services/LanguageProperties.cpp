@@ -41,13 +41,17 @@ QList<QRadioButton*> RadioItems(const QObject& o) {
 
 QString First(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
-// Rows of one Qt text property: fits, read, write for one object kind.
-#define TEXT_ROW(NAME, KIND, QTNAME, TYPE, GET, SET)                                                \
-  LanguageProperty {                                                                                \
-    NAME, false, KIND, QTNAME, [](const QObject& o) { return As<TYPE>(o) != nullptr; },             \
-        [](const QObject& o) { return QStringList{As<TYPE>(o)->GET()}; },                          \
-        [](QObject& o, const QStringList& lines) { As<TYPE>(o)->SET(First(lines)); }                \
-  }
+// A row for one Qt text property of one kind of object.
+template <class T, auto Get, auto Set>
+LanguageProperty TextRow(const char* name, const char* kind, const char* qtName) {
+  return {name,
+          false,
+          kind,
+          qtName,
+          [](const QObject& o) { return As<T>(o) != nullptr; },
+          [](const QObject& o) { return QStringList{(As<T>(o)->*Get)()}; },
+          [](QObject& o, const QStringList& lines) { (As<T>(o)->*Set)(First(lines)); }};
+}
 
 QStringList ComboItems(const QObject& o) {
   const auto* combo = As<QComboBox>(o);
@@ -118,36 +122,38 @@ void SetTabTexts(QObject& o, const QStringList& lines) {
 
 const LanguageProperty kRows[] = {
     // Caption: what the object shows as its own name.
-    TEXT_ROW("Caption", "menu", "title", QMenu, title, setTitle),
-    TEXT_ROW("Caption", "action, menu item", "text", QAction, text, setText),
+    TextRow<QMenu, &QMenu::title, &QMenu::setTitle>("Caption", "menu", "title"),
+    TextRow<QAction, &QAction::text, &QAction::setText>("Caption", "action, menu item", "text"),
     {"Caption", false, "form", "windowTitle", IsForm,
      [](const QObject& o) { return QStringList{As<QWidget>(o)->windowTitle()}; },
      [](QObject& o, const QStringList& lines) { As<QWidget>(o)->setWindowTitle(First(lines)); }},
-    TEXT_ROW("Caption", "group box, radio group", "title", QGroupBox, title, setTitle),
-    TEXT_ROW("Caption", "button, check box, radio button", "text", QAbstractButton, text, setText),
-    TEXT_ROW("Caption", "label", "text", QLabel, text, setText),
-    TEXT_ROW("Caption", "tool bar", "windowTitle", QToolBar, windowTitle, setWindowTitle),
-    TEXT_ROW("Caption", "dock window", "windowTitle", QDockWidget, windowTitle, setWindowTitle),
+    TextRow<QGroupBox, &QGroupBox::title, &QGroupBox::setTitle>("Caption", "group box, radio group", "title"),
+    TextRow<QAbstractButton, &QAbstractButton::text, &QAbstractButton::setText>(
+        "Caption", "button, check box, radio button", "text"),
+    TextRow<QLabel, &QLabel::text, &QLabel::setText>("Caption", "label", "text"),
+    TextRow<QToolBar, &QToolBar::windowTitle, &QToolBar::setWindowTitle>("Caption", "tool bar", "windowTitle"),
+    TextRow<QDockWidget, &QDockWidget::windowTitle, &QDockWidget::setWindowTitle>("Caption", "dock window",
+                                                                                  "windowTitle"),
     // Hint: the tip shown under the pointer.
-    TEXT_ROW("Hint", "action, menu item", "toolTip", QAction, toolTip, setToolTip),
-    TEXT_ROW("Hint", "any control", "toolTip", QWidget, toolTip, setToolTip),
+    TextRow<QAction, &QAction::toolTip, &QAction::setToolTip>("Hint", "action, menu item", "toolTip"),
+    TextRow<QWidget, &QWidget::toolTip, &QWidget::setToolTip>("Hint", "any control", "toolTip"),
     // Text: what an edit holds.
-    TEXT_ROW("Text", "line edit", "text", QLineEdit, text, setText),
+    TextRow<QLineEdit, &QLineEdit::text, &QLineEdit::setText>("Text", "line edit", "text"),
     {"Text", false, "editable combo box", "currentText",
      [](const QObject& o) { return As<QComboBox>(o) && As<QComboBox>(o)->isEditable(); },
      [](const QObject& o) { return QStringList{As<QComboBox>(o)->currentText()}; },
      [](QObject& o, const QStringList& lines) { As<QComboBox>(o)->setEditText(First(lines)); }},
     // Title: the heading of a box, a menu or a window.
-    TEXT_ROW("Title", "group box", "title", QGroupBox, title, setTitle),
-    TEXT_ROW("Title", "menu", "title", QMenu, title, setTitle),
+    TextRow<QGroupBox, &QGroupBox::title, &QGroupBox::setTitle>("Title", "group box", "title"),
+    TextRow<QMenu, &QMenu::title, &QMenu::setTitle>("Title", "menu", "title"),
     {"Title", false, "form", "windowTitle", IsForm,
      [](const QObject& o) { return QStringList{As<QWidget>(o)->windowTitle()}; },
      [](QObject& o, const QStringList& lines) { As<QWidget>(o)->setWindowTitle(First(lines)); }},
     // Items.Strings: the entries of a list.
-    {"Items", true, "combo box", "item texts", [](const QObject& o) { return As<QComboBox>(o) != nullptr; },
-     ComboItems, SetComboItems},
-    {"Items", true, "list box", "item texts", [](const QObject& o) { return As<QListWidget>(o) != nullptr; },
-     ListItems, SetListItems},
+    {"Items", true, "combo box", "item texts", [](const QObject& o) { return As<QComboBox>(o) != nullptr; }, ComboItems,
+     SetComboItems},
+    {"Items", true, "list box", "item texts", [](const QObject& o) { return As<QListWidget>(o) != nullptr; }, ListItems,
+     SetListItems},
     {"Items", true, "radio group (group box of radio buttons)", "the buttons' texts, in order",
      [](const QObject& o) { return !RadioItems(o).isEmpty(); }, RadioTexts, SetRadioTexts},
     // Lines.Strings: the lines of a memo or a multi-line label.
@@ -164,8 +170,6 @@ const LanguageProperty kRows[] = {
     {"Tabs", true, "tab widget, tab bar", "tab texts", [](const QObject& o) { return TabsOf(o) != nullptr; },
      [](const QObject& o) { return TabTexts(TabsOf(o)); }, SetTabTexts},
 };
-
-#undef TEXT_ROW
 
 bool SameAscii(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -11,10 +11,10 @@
 class QObject;
 
 struct LanguageProperty {
-  const char* name;       // as the file names it; list properties add ".Strings"
-  bool isList;            // the value's "," separate the lines
-  const char* objectKind; // what it fits, for the README
-  const char* qtName;     // the Qt property it sets, for the README
+  const char* name;        // as the file names it; list properties add ".Strings"
+  bool isList;             // the value's "," separate the lines
+  const char* objectKind;  // what it fits, for the README
+  const char* qtName;      // the Qt property it sets, for the README
   bool (*fits)(const QObject& object);
   QStringList (*read)(const QObject& object);
   void (*write)(QObject& object, const QStringList& lines);

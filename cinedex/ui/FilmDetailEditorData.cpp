@@ -274,7 +274,8 @@ void TFilmDetailEditor::acAboutMovieExecute() {
   o.wordWrap = true;
   o.owner = this;
   const std::string stored = RecordValue(film_, "AboutText");
-  QString text = ShowTextViewer(Translate("Informaceofilmu0", QStringLiteral("Informace o filmu")), FromCp1250(stored), QString(), o);
+  QString text = ShowTextViewer(Translate("Informaceofilmu0", QStringLiteral("Informace o filmu")), FromCp1250(stored),
+                                QString(), o);
   // The viewer knows only "\n" as a line break: an unchanged text keeps its
   // stored bytes, and a changed one the CR LF breaks it was stored with.
   QString shown = FromCp1250(stored);

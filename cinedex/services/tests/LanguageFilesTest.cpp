@@ -5,12 +5,12 @@
 #include "ServicesTestApp.h"
 #include "uLangs.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <fstream>
-#include <gtest/gtest.h>
 
 namespace {
 

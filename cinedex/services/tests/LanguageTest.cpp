@@ -6,6 +6,7 @@
 #include "ServicesTestApp.h"
 #include "Translate.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -76,8 +76,7 @@ class SampleDialog : public QDialog {
   QLineEdit* edName;
 
   QStringList Texts() const {
-    QStringList t{windowTitle(), btnSave->text(), lblName->text(), gbBox->title(), acRun->text(),
-                  edName->toolTip()};
+    QStringList t{windowTitle(), btnSave->text(), lblName->text(), gbBox->title(), acRun->text(), edName->toolTip()};
     for (int i = 0; i < cmbKind->count(); ++i) t << cmbKind->itemText(i);
     for (QRadioButton* b : rgOrder->findChildren<QRadioButton*>()) t << b->text();
     return t;
@@ -109,7 +108,10 @@ const char kEnglish[] =
     "</Language>\r\n";
 
 // Only a name: every text falls back to Czech.
-const char kCzech[] = "<Language name=\"\xC8" "e\x9A" "tina\"/>\r\n";
+const char kCzech[] =
+    "<Language name=\"\xC8"
+    "e\x9A"
+    "tina\"/>\r\n";
 
 class LanguageTest : public ::testing::Test {
  protected:
@@ -135,8 +137,8 @@ class LanguageTest : public ::testing::Test {
   std::unique_ptr<TLanguage> language;
 };
 
-const QStringList kCzechTexts{"Ukázka", "Uložit", "Název", "Rámeček", "Spustit", "Jméno filmu",
-                              "jeden",  "dva",    "volba 0", "volba 1"};
+const QStringList kCzechTexts{"Ukázka",      "Uložit", "Název", "Rámeček", "Spustit",
+                              "Jméno filmu", "jeden",  "dva",   "volba 0", "volba 1"};
 
 TEST_F(LanguageTest, MessagesComeFromTheConstSectionWithTheDefaultForWhatIsMissing) {
   EXPECT_EQ(Translate("Chyba", "Chyba"), "Chyba");  // no file yet
@@ -184,7 +186,8 @@ TEST_F(LanguageTest, SwitchingBackToCzechRestoresEveryTextOfOpenForms) {
 TEST_F(LanguageTest, EachSwitchTellsTheMainWindowBeforeAndAfterAndEveryFormInBetween) {
   SampleDialog form;
   QStringList events;
-  QObject::connect(language.get(), &TLanguage::OnBeforeLoad, [&](QWidget* w) { events << "before " + w->objectName(); });
+  QObject::connect(language.get(), &TLanguage::OnBeforeLoad,
+                   [&](QWidget* w) { events << "before " + w->objectName(); });
   QObject::connect(language.get(), &TLanguage::OnAfterLoad, [&](QWidget* w) { events << "after " + w->objectName(); });
   mainWindow->setObjectName(QStringLiteral("fMain"));
   Load("Langs/English.xml");
@@ -200,8 +203,8 @@ TEST_F(LanguageTest, AMissingFileIsReportedAndTheLanguageInUseStays) {
   dialogs.answer(DlgOk);
   Load("Langs/Klingon.xml");
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(dialogs.messages()[0].text, "Soubor s překladem:\"" + QDir::toNativeSeparators(Path("Langs/Klingon.xml")) +
-                                            "\" nenalezen!");
+  EXPECT_EQ(dialogs.messages()[0].text,
+            "Soubor s překladem:\"" + QDir::toNativeSeparators(Path("Langs/Klingon.xml")) + "\" nenalezen!");
   EXPECT_EQ(Translate("Chyba", "Chyba"), "Error");
 }
 

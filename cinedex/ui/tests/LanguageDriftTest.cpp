@@ -15,6 +15,7 @@
 #include "uPrePrint.h"
 #include "uPreview.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
@@ -29,7 +30,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
@@ -237,9 +237,10 @@ TEST_F(LanguageDriftTest, EveryControlTextOfEveryFormHasItsEnglish) {
           if (qobject_cast<QRadioButton*>(object) && qobject_cast<QGroupBox*>(object->parent()) &&
               file.Has(*form, *object->parent(), "Items.Strings"))
             continue;
-          const QString who = object->objectName().isEmpty()
-                                  ? QStringLiteral("an unnamed %1").arg(QLatin1String(object->metaObject()->className()))
-                                  : object->objectName();
+          const QString who =
+              object->objectName().isEmpty()
+                  ? QStringLiteral("an unnamed %1").arg(QLatin1String(object->metaObject()->className()))
+                  : object->objectName();
           lacking << QStringLiteral("%1/%2 %3 \"%4\"").arg(form->objectName(), who, QLatin1String(name), text);
         }
       }
@@ -249,7 +250,8 @@ TEST_F(LanguageDriftTest, EveryControlTextOfEveryFormHasItsEnglish) {
                                  << lacking.join(QStringLiteral("\n  ")).toStdString();
   QStringList missing;
   for (const std::string& key : probe.missing) missing << QString::fromStdString(key);
-  EXPECT_TRUE(missing.isEmpty()) << "Keys looked up without English: " << missing.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(missing.isEmpty()) << "Keys looked up without English: "
+                                 << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(LanguageDriftTest, EveryNameInTheFileStillExists) {
@@ -295,7 +297,9 @@ TEST_F(LanguageDriftTest, EveryNameInTheFileStillExists) {
         const bool fits = value->IsValueNode() && std::any_of(components.begin(), components.end(), [&](QObject* o) {
                             return FindLanguageProperty(*o, value->Name()) != nullptr;
                           });
-        if (!fits) stale << QStringLiteral("%1/%2 has no property %3").arg(formName, name, QString::fromStdString(value->NameStr()));
+        if (!fits)
+          stale << QStringLiteral("%1/%2 has no property %3")
+                       .arg(formName, name, QString::fromStdString(value->NameStr()));
       }
     }
   }
@@ -303,8 +307,9 @@ TEST_F(LanguageDriftTest, EveryNameInTheFileStillExists) {
   const std::set<std::string> code = KeysInTheCode();
   for (const TDtNode* entry : file.messages->Sections()) {
     const std::string key = entry->NameStr();
-    const bool used = std::any_of(code.begin(), code.end(), [&](const std::string& k) { return SameName(k, key); }) ||
-                      std::any_of(probe.seen.begin(), probe.seen.end(), [&](const std::string& k) { return SameName(k, key); });
+    const bool used =
+        std::any_of(code.begin(), code.end(), [&](const std::string& k) { return SameName(k, key); }) ||
+        std::any_of(probe.seen.begin(), probe.seen.end(), [&](const std::string& k) { return SameName(k, key); });
     if (!used) stale << QStringLiteral("key %1 is used nowhere").arg(QString::fromStdString(key));
     const TDtNode* text = FindChild(entry, "text");
     if (!text || !text->IsValueNode() || !text->HasValue())
@@ -323,7 +328,8 @@ std::map<QString, QStringList> AllTexts() {
       const QString who = object->objectName().isEmpty() ? QString::number(unnamed++) : object->objectName();
       for (const char* name : kTranslatable)
         if (const LanguageProperty* p = FindLanguageProperty(*object, name))
-          texts[form->objectName() + QLatin1Char('/') + who + QLatin1Char(' ') + QLatin1String(name)] = p->read(*object);
+          texts[form->objectName() + QLatin1Char('/') + who + QLatin1Char(' ') + QLatin1String(name)] =
+              p->read(*object);
     }
   }
   return texts;

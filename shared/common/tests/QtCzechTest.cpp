@@ -1,9 +1,9 @@
 #include "QtCzech.h"
 #include "TestApp.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 // The dialog buttons must read "Ano"/"Ne": this fails when the translations
 // package is missing from the install script.
