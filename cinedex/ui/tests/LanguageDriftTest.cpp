@@ -190,6 +190,14 @@ class LanguageDriftTest : public ::testing::Test {
     main->show();
     others = OpenEveryForm(*main);
   }
+  // Every form made while the probe answers for English.
+  void OpenFormsThroughTheProbe() {
+    english = std::make_unique<TLanguage>();
+    english->LoadLanguageFile(kEnglish, nullptr, QString::fromStdString(root));
+    probe = std::make_unique<EnglishProbe>(*english);
+    SetTranslationSource(probe.get());
+    OpenForms();
+  }
   void TearDown() override {
     SetTranslationSource(nullptr);  // a test's probe is gone by now
     others.clear();
@@ -202,6 +210,8 @@ class LanguageDriftTest : public ::testing::Test {
   std::string root;
   ScriptedDialogs dialogs;
   std::unique_ptr<TfMainForm> main;
+  std::unique_ptr<TLanguage> english;
+  std::unique_ptr<EnglishProbe> probe;
   std::vector<std::unique_ptr<QWidget>> others;
 };
 
@@ -217,11 +227,7 @@ TEST_F(LanguageDriftTest, EveryKeyOfTheCodeHasItsEnglish) {
 
 TEST_F(LanguageDriftTest, EveryControlTextOfEveryFormHasItsEnglish) {
   const FileView file(kEnglish);
-  TLanguage english;
-  english.LoadLanguageFile(kEnglish, nullptr, QString::fromStdString(root));
-  const EnglishProbe probe(english);
-  SetTranslationSource(&probe);
-  OpenForms();
+  OpenFormsThroughTheProbe();
 
   QStringList lacking;
   for (QWidget* form : TLanguage::OpenForms()) {
@@ -249,18 +255,14 @@ TEST_F(LanguageDriftTest, EveryControlTextOfEveryFormHasItsEnglish) {
   EXPECT_TRUE(lacking.isEmpty()) << "Texts without English (a Translate key or an entry under <forms>):\n  "
                                  << lacking.join(QStringLiteral("\n  ")).toStdString();
   QStringList missing;
-  for (const std::string& key : probe.missing) missing << QString::fromStdString(key);
+  for (const std::string& key : probe->missing) missing << QString::fromStdString(key);
   EXPECT_TRUE(missing.isEmpty()) << "Keys looked up without English: "
                                  << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(LanguageDriftTest, EveryNameInTheFileStillExists) {
   const FileView file(kEnglish);
-  TLanguage english;
-  english.LoadLanguageFile(kEnglish, nullptr, QString::fromStdString(root));
-  const EnglishProbe probe(english);
-  SetTranslationSource(&probe);
-  OpenForms();
+  OpenFormsThroughTheProbe();
 
   QStringList stale;
   ASSERT_NE(file.forms, nullptr);
@@ -309,7 +311,7 @@ TEST_F(LanguageDriftTest, EveryNameInTheFileStillExists) {
     const std::string key = entry->NameStr();
     const bool used =
         std::any_of(code.begin(), code.end(), [&](const std::string& k) { return SameName(k, key); }) ||
-        std::any_of(probe.seen.begin(), probe.seen.end(), [&](const std::string& k) { return SameName(k, key); });
+        std::any_of(probe->seen.begin(), probe->seen.end(), [&](const std::string& k) { return SameName(k, key); });
     if (!used) stale << QStringLiteral("key %1 is used nowhere").arg(QString::fromStdString(key));
     const TDtNode* text = FindChild(entry, "text");
     if (!text || !text->IsValueNode() || !text->HasValue())
