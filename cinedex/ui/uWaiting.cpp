@@ -68,6 +68,7 @@ TfWaiting::TfWaiting(QWidget* mainWindow)
   connect(tmrSpin, &QTimer::timeout, this, &TfWaiting::SpinTick);
   SetBatchPosition(0, 0);
   RetranslateUi();
+  TranslateForm(this);
 }
 
 void TfWaiting::RetranslateUi() {
