@@ -46,7 +46,7 @@ TfLangs::TfLangs(const QString& rootDir, const QString& current, QWidget* parent
 
 void TfLangs::RetranslateUi() {
   setWindowTitle(QStringLiteral("Výběr jazyka programu"));
-  lblLangs->setText(QStringLiteral("&Jazyk"));
+  lblLangs->setText(QStringLiteral("Jazyk"));
   btnOk->setText(QStringLiteral("Ok"));
   btnCancel->setText(QStringLiteral("Storno"));
 }

@@ -102,9 +102,11 @@ void WebJobs::RetranslateUi() {
                                  QStringLiteral("Aktualizovat hodnocení všech filmů na všech mediích")));
   for (QAction* a : {acUpdateMovie, acUpdateMedia, acUpdateAll}) a->setToolTip(a->text());
   // Short captions for the tool buttons, which have no pictures.
-  acUpdateMovie->setIconText(Translate("Aktualizovatfilm", QStringLiteral("↻ Film")));
-  acUpdateMedia->setIconText(Translate("AktualizovatCD", QStringLiteral("↻ CD/DVD")));
-  acUpdateAll->setIconText(Translate("Aktualizovatvse", QStringLiteral("↻ Vše")));
+  // The arrow stays outside the texts: a Windows-1250 language file cannot carry it.
+  const QString refresh = QStringLiteral("↻ ");
+  acUpdateMovie->setIconText(refresh + Translate("Aktualizovatfilm", QStringLiteral("Film")));
+  acUpdateMedia->setIconText(refresh + Translate("AktualizovatCD", QStringLiteral("CD/DVD")));
+  acUpdateAll->setIconText(refresh + Translate("Aktualizovatvse", QStringLiteral("Vše")));
 }
 
 QString WebJobs::FilmUrl() const { return FromCp1250(RecordValue(editor_.Film(), "url_csfd")); }

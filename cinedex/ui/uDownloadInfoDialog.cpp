@@ -55,6 +55,7 @@ TfDownloadInfoDialog::TfDownloadInfoDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fDownloadInfoDialog"));
   BuildRows();
   RetranslateUi();
+  TranslateForm(this);
 }
 
 void TfDownloadInfoDialog::BuildRows() {

@@ -71,6 +71,7 @@ QString ShowTextViewer(const QString& source, const QString& text, const QString
   bar->setSizeGripEnabled(false);
   bar->showMessage(status);
   layout->addWidget(bar);
+  TranslateForm(dlg);
 
   if (!o.modal) {
     dlg->setAttribute(Qt::WA_DeleteOnClose);
