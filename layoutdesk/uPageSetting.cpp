@@ -147,6 +147,9 @@ void TfPageSetting::FillFromSurface() {
 void TfPageSetting::showEvent(QShowEvent* event) {
   FillFromSurface();
   QDialog::showEvent(event);
+  // The first value the user can change.
+  pcPage->setCurrentIndex(0);
+  seWidth->setFocus(Qt::OtherFocusReason);
 }
 
 void TfPageSetting::WidthEdited(int width) {
