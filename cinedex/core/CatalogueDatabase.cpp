@@ -86,6 +86,8 @@ void CatalogueDatabase::LoadDatabase() {
     // The backup is replaced at every start, so a damaged file gets a copy of
     // its own before a save can replace it with the part that was read.
     KeepDamagedCopy();
+    // Nothing was read, not even the root: start afresh as for a missing file.
+    if (!store_.Root()) CreateNewDatabase();
   } else {
     // A fragment is not migrated: the migration writes the file.
     MigrateDatabase();
@@ -97,9 +99,14 @@ void CatalogueDatabase::LoadDatabase() {
   } catch (const std::exception&) {
     settingsFailed = true;
   }
-  if (!loaded || settingsFailed)
-    Show(DlgKind::Error, kCaptionError,
-         {{"Fatalnichyba", QStringLiteral("Fatální chyba - nevalidní XML soubor")}});
+  if (!loaded || settingsFailed) {
+    std::vector<TextKey> lines{{"Fatalnichyba", QStringLiteral("Fatální chyba - nevalidní XML soubor")}};
+    // The next save replaces the file with what was read; the user learns where the original is.
+    if (!damagedCopy_.empty())
+      lines.push_back({"Puvodnisouborj", QStringLiteral("Původní soubor je uschován jako %1"),
+                       QString::fromStdString(fs::path(damagedCopy_).lexically_normal().string())});
+    Show(DlgKind::Error, kCaptionError, std::move(lines));
+  }
 }
 
 TDtResult CatalogueDatabase::LoadForReading() {

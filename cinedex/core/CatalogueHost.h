@@ -6,14 +6,18 @@
 
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TDtStorage;
 
 // One translatable piece of a message: the dictionary key and the Czech default.
 struct TextKey {
+  TextKey(std::string k, QString text, QString arg = {})
+      : key(std::move(k)), defaultText(std::move(text)), argument(std::move(arg)) {}
   std::string key;
   QString defaultText;
+  QString argument;  // replaces "%1" of the translated text
 };
 
 struct CatalogueMessage {

@@ -175,7 +175,11 @@ void TfMainForm::SaveLookupLists(TDtStorage& store) { detail_->SaveLookupLists(s
 
 void TfMainForm::ShowCatalogueMessage(const CatalogueMessage& message) {
   QStringList lines;
-  for (const TextKey& line : message.lines) lines << Translate(line.key, line.defaultText);
+  for (const TextKey& line : message.lines) {
+    QString text = Translate(line.key, line.defaultText);
+    if (!line.argument.isEmpty()) text.replace(QStringLiteral("%1"), line.argument);
+    lines << text;
+  }
   ShowMessage(this, message.kind, lines.join(QLatin1Char('\n')), DlgOk,
               Translate(message.caption.key, message.caption.defaultText));
 }

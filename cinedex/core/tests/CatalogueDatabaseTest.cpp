@@ -143,7 +143,8 @@ TEST_F(DatabaseFolder, DamagedFileIsReportedKeptAndThenSavedOver) {
   CatalogueDatabase db(*store, root(), host);
   db.LoadDatabase();
   EXPECT_TRUE(db.LoadFailed());
-  EXPECT_EQ(host.messageKeys(), std::vector<std::string>{"Fatalnichyba"});
+  EXPECT_EQ(host.messageKeys(), (std::vector<std::string>{"Fatalnichyba", "Puvodnisouborj"}));
+  EXPECT_EQ(host.messages[0].lines[1].argument.toStdString(), root() + kDamagedFile);
   EXPECT_EQ(host.messages[0].kind, DlgKind::Error);
   EXPECT_EQ(host.messages[0].caption.key, "Chyba");
   // Going on with what was read: the first medium and its film.
@@ -163,6 +164,26 @@ TEST_F(DatabaseFolder, DamagedFileIsReportedKeptAndThenSavedOver) {
   db2.LoadDatabase();
   EXPECT_EQ(db2.DamagedCopy(), root() + "Cinedex.damaged-2.xml");
   EXPECT_EQ(ReadBytes(dir / kDamagedFile), original);
+}
+
+TEST_F(DatabaseFolder, FileWithoutAnyRootStartsANewDatabaseAndKeepsTheBytes) {
+  for (const std::string& bytes : {std::string("\x89PNG\r\n\x1a\n\x01\x02 random", 17), std::string(),
+                                   std::string("<?xml version=\"1.0\"?>\r\n<")}) {
+    fs::remove(dir / kDamagedFile);
+    WriteBytes(dir / kDatabaseFile, bytes);
+    RecordingHost host;
+    TDtStorage store;
+    CatalogueDatabase db(store, root(), host);
+    db.LoadDatabase();
+    EXPECT_EQ(host.messageKeys(), (std::vector<std::string>{"Fatalnichyba", "Puvodnisouborj"}));
+    EXPECT_EQ(ReadBytes(dir / kDamagedFile), bytes);
+    // The new database is on disk already, with its version; saving again reports nothing.
+    TDtStorage written;
+    ASSERT_TRUE(written.LoadFromFile(root() + kDatabaseFile));
+    EXPECT_EQ(Version(written), "3");
+    EXPECT_TRUE(db.SaveDatabase());
+    EXPECT_EQ(host.messages.size(), 1u);
+  }
 }
 
 TEST_F(DatabaseFolder, SettingThatIsNotABooleanIsReportedAndLoadingGoesOn) {

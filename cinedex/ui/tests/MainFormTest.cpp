@@ -176,16 +176,32 @@ TEST_F(MainFormTest, OlderDatabasesMigrateOneStepPerStart) {
 }
 
 TEST_F(MainFormTest, DamagedDatabaseAndBadBooleanAreReported) {
-  for (const std::string& bytes : {std::string("<root><main DBversion=\"3\"/><Medias>"),
-                                   Catalogue("DBversion=\"3\" showadvancedpanel=\"abc\"", kMedia)}) {
+  const QString kept = QStringLiteral("\nPůvodní soubor je uschován jako ") + dir.filePath("Cinedex.damaged.xml");
+  struct Case { std::string bytes; QString message; };
+  const Case cases[] = {
+      {"<root><main DBversion=\"3\"/><Medias><Medium name=\"001\"><Movie name=\"Alfa\"/>", kept},  // cut in half
+      {std::string("\x01\xFFrandom bytes"), kept},  // no root at all
+      {Catalogue("DBversion=\"3\" showadvancedpanel=\"abc\"", kMedia), QString()},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(dir.filePath("Cinedex.damaged.xml"));
     dialogs.clearLog();
-    WriteDatabase(bytes);
+    WriteDatabase(c.bytes);
     Start();
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, "Fatální chyba - nevalidní XML soubor");
+    EXPECT_EQ(dialogs.messages()[0].text, "Fatální chyba - nevalidní XML soubor" + c.message);
     EXPECT_EQ(dialogs.messages()[0].caption, "Chyba");
     EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Error);
+    // Closing saves what was read without a word, and the next start finds a sound catalogue.
+    dialogs.clearLog();
+    form->show();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs.messages().empty());
+    Start();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(Stored("DBversion"), "3");
   }
+  EXPECT_EQ(TreeTexts(), (QStringList{"CD 003", "CDS 001 Švestka", "DVD 002", "DVD 003 Švec", "Přechodné"}));
 }
 
 TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
