@@ -135,6 +135,9 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   static QStringList Entries(const QComboBox* combo);
   static void SetEntries(QComboBox* combo, const QStringList& entries);
   static void SelectEntryIgnoringCase(QComboBox* combo, const QString& text);
+  // A stored value of a single-value box: its entry, or the value itself
+  // added to the list as leaving the box would add it.
+  void ShowLookupValue(QComboBox* combo, const QString& value);
   void AddTickedEntry(TCheckedComboBox* combo, const QString& text, bool saveWhenNew);
   bool LookupKey(QComboBox* combo, QKeyEvent* key);
   bool WindowKey(QKeyEvent* key);

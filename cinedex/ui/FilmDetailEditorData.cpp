@@ -171,7 +171,7 @@ void TFilmDetailEditor::FillControls(const FilmValues& v) {
   const std::pair<QComboBox*, const std::string*> lookups[] = {
       {cmbLang1, &v.lang1},     {cmbLang2, &v.lang2},     {cmbLang3, &v.lang3}, {cmbLang4, &v.lang4},
       {cmbOrgLang, &v.orglang}, {cmbSubLang, &v.sublang}, {cmbRezie, &v.rezie}};
-  for (const auto& [combo, value] : lookups) SelectEntryIgnoringCase(combo, FromCp1250(*value));
+  for (const auto& [combo, value] : lookups) ShowLookupValue(combo, FromCp1250(*value));
   const std::pair<TCheckedComboBox*, const std::string*> ticks[] = {{cmbGenre, &v.genre},
                                                                     {cmbHlActors, &v.hlActors}};
   for (const auto& [combo, value] : ticks) {

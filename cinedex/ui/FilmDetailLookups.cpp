@@ -67,6 +67,15 @@ void TFilmDetailEditor::SelectEntryIgnoringCase(QComboBox* combo, const QString&
   if (index < 0) combo->setEditText(QString());
 }
 
+void TFilmDetailEditor::ShowLookupValue(QComboBox* combo, const QString& value) {
+  SelectEntryIgnoringCase(combo, value);
+  if (combo->currentIndex() >= 0) return;
+  // A value whose entry is gone (a list lost with a damaged catalogue, an
+  // entry deleted) is kept: blanking it would erase it at the next save.
+  combo->setEditText(value);
+  cmbLang1Exit(combo);
+}
+
 QList<QComboBox*> TFilmDetailEditor::LanguageCombos() const {
   return {cmbLang1, cmbLang2, cmbLang3, cmbLang4, cmbOrgLang, cmbSubLang};
 }

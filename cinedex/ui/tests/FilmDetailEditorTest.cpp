@@ -11,7 +11,8 @@ TEST_F(FilmDetailEditorTest, LoadShowsEveryValue) {
   EXPECT_EQ(ui->gbTitles->title(), QStringLiteral("Film A"));
   EXPECT_EQ(ui->edAltrTitle2->text(), QStringLiteral("Druhý"));
   EXPECT_EQ(ui->cmbLang1->currentText(), QStringLiteral("CZ"));  // the entry, whatever the stored case
-  EXPECT_EQ(ui->cmbSubLang->currentText(), QString());            // not an entry
+  EXPECT_EQ(ui->cmbSubLang->currentText(), QStringLiteral("XX"));  // not an entry: kept and listed
+  EXPECT_EQ(Items(ui->cmbLang2), QStringList({"CZ", "DE", "EN", "XX"}));
   EXPECT_EQ(ui->cmbRezie->currentText(), QStringLiteral("Režisér 1"));
   EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Drama,Western"));
   EXPECT_EQ(ui->cmbGenre->Items(), QStringList({"Akce", "Drama", "Komedie", "Western"}));
@@ -34,6 +35,27 @@ TEST_F(FilmDetailEditorTest, LoadShowsEveryValue) {
   editor->LoadFilmDetail(nullptr);
   EXPECT_FALSE(editor->isEnabled());
   EXPECT_FALSE(ui->edTitle->isEnabled());
+}
+
+TEST_F(FilmDetailEditorTest, ValuesMissingFromTheListsSurviveASaveOfAnotherValue) {
+  // A damaged catalogue lost its lists; the film's values must not go with them.
+  store.DeleteNode(store.Root(), FindSection(store.Root(), "Combos"));
+  store.SetValue(filmA, "lang2", " fr ");
+  editor->LoadFilmDetail(filmA);
+  EXPECT_EQ(ui->cmbLang1->currentText(), QStringLiteral("cz"));
+  EXPECT_EQ(ui->cmbRezie->currentText(), QStringLiteral("Režisér 1"));
+  EXPECT_EQ(Items(ui->cmbOrgLang), QStringList({"cz", "DE", "EN", "fr", "XX"}));
+  EXPECT_FALSE(editor->IsDirty());
+  ui->edYear->setText(QStringLiteral("2000"));
+  editor->btnSaveChangesClick();
+  const FilmValues v = ReadFilmValues(filmA);
+  EXPECT_EQ(v.year, "2000");
+  // Kept as the boxes keep typed texts: trimmed, otherwise as stored.
+  const std::pair<std::string, std::string> kept[] = {{v.lang1, "cz"}, {v.lang2, "fr"},     {v.lang3, "DE"},
+                                                      {v.orglang, "EN"}, {v.sublang, "XX"}, {v.rezie, "Re\x9Eis\xE9r 1"}};
+  for (const auto& [stored, expected] : kept) EXPECT_EQ(stored, expected);
+  EXPECT_EQ(Value(FindCombo("lang"), "data"), "cz,DE,EN,fr,XX");
+  EXPECT_EQ(Value(FindCombo("rezie"), "data"), "Re\x9Eis\xE9r 1");
 }
 
 TEST_F(FilmDetailEditorTest, SaveWritesEveryControlAndComesBack) {
@@ -220,14 +242,14 @@ TEST_F(FilmDetailEditorTest, CtrlDeleteRemovesFromEveryLanguageComboButNotFromFi
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Přejete si smazat položku \"EN\" ze seznamu ?"));
   EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Question);
-  EXPECT_EQ(ui->cmbLang4->count(), 3);
+  EXPECT_EQ(ui->cmbLang4->count(), 4);  // CZ, DE, EN and the film's XX
 
   dialogs.answer(DlgYes);
   QTest::keyClick(ui->cmbLang2, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(ui->cmbLang2->currentText(), QString());
   for (QComboBox* c : {ui->cmbLang1, ui->cmbLang3, ui->cmbLang4, ui->cmbOrgLang, ui->cmbSubLang})
-    EXPECT_EQ(Items(c), QStringList({"CZ", "DE"})) << c->objectName().toStdString();
-  EXPECT_EQ(Value(FindSection(store.Root(), "Combos")->FirstSection(), "data"), "CZ,DE");
+    EXPECT_EQ(Items(c), QStringList({"CZ", "DE", "XX"})) << c->objectName().toStdString();
+  EXPECT_EQ(Value(FindSection(store.Root(), "Combos")->FirstSection(), "data"), "CZ,DE,XX");
   EXPECT_EQ(Value(filmA, "lang2"), "EN");
   EXPECT_EQ(Value(filmA, "orglang"), "EN");
 }
@@ -240,7 +262,7 @@ TEST_F(FilmDetailEditorTest, SaveLookupListsMakesTheFourRecords) {
   std::vector<std::string> lines;
   for (const TDtNode* c : FindSection(bare.Root(), "Combos")->Sections())
     lines.push_back(RecordValue(c, "name") + "=" + RecordValue(c, "data"));
-  EXPECT_EQ(lines, (std::vector<std::string>{"lang=CZ,DE,EN", "rezie=Re\x9Eis\xE9r 1",
+  EXPECT_EQ(lines, (std::vector<std::string>{"lang=CZ,DE,EN,XX", "rezie=Re\x9Eis\xE9r 1",
                                              "genre=Akce,Drama,Komedie,Western", "actors=Herec 1,Herec 2,Herec 3"}));
   // A missing list leaves its combos empty, the others load.
   TDtStorage partial;
