@@ -36,6 +36,14 @@ struct LookupList {
 // Stored in this order; the tags tie each list to its combos.
 constexpr LookupList kLookupLists[] = {{"lang", 3}, {"rezie", 4}, {"genre", 1}, {"actors", 2}};
 
+// Leaving a box counts only when the focus goes to another control of the
+// same window: switching programs, a pop-up or a dialog interrupts the typing
+// and must not add a half-typed text to the list.
+bool FocusMovedWithinWindow(const QWidget* from) {
+  const QWidget* to = QApplication::focusWidget();
+  return to && to != from && !from->isAncestorOf(to) && to->window() == from->window();
+}
+
 TDtNode* FindCombo(const TDtNode* combos, std::string_view name) {
   if (!combos) return nullptr;
   for (TDtNode* c : combos->Sections())
@@ -295,8 +303,7 @@ bool TFilmDetailEditor::eventFilter(QObject* watched, QEvent* event) {
       // The combo has the focus and hands keys to its edit directly, past
       // the edit's filters, so a key is seen here once.
       return LookupKey(combo, static_cast<QKeyEvent*>(event));
-    } else if (type == QEvent::FocusOut && watched == combo &&
-               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    } else if (type == QEvent::FocusOut && watched == combo && FocusMovedWithinWindow(combo)) {
       cmbLang1Exit(combo);
     }
     return QWidget::eventFilter(watched, event);

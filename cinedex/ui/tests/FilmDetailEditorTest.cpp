@@ -1,6 +1,10 @@
 #include "FilmDetailFixture.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QMenu>
+
+#include <functional>
 
 using namespace cinedex;
 
@@ -232,6 +236,51 @@ TEST_F(FilmDetailEditorTest, EnterAddsToTheListOfEveryComboOfTheSameTag) {
   QTest::keyClicks(ui->cmbSubLang, "cz");
   QTest::keyClick(ui->cmbSubLang, Qt::Key_Return);
   EXPECT_EQ(ui->cmbSubLang->count(), 4);
+}
+
+TEST_F(FilmDetailEditorTest, OnlyFocusMovingToAnotherControlCountsAsLeaving) {
+  editor->LoadFilmDetail(filmB);
+  const QStringList before = Items(ui->cmbOrgLang);
+  QWidget otherProgram;
+  otherProgram.resize(100, 100);
+  QMenu popup;
+  popup.addAction(QStringLiteral("x"));
+  QDialog dialog(editor.get());
+  // Each interrupts "Fre" half typed; the focus comes back to the box afterwards.
+  const std::pair<const char*, std::function<void()>> interruptions[] = {
+      {"another window", [&] {
+         otherProgram.show();
+         otherProgram.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+         otherProgram.hide();
+       }},
+      {"a pop-up", [&] {
+         popup.popup(ui->cmbOrgLang->mapToGlobal(QPoint(0, 0)));
+         QApplication::processEvents();
+         popup.hide();
+       }},
+      {"a dialog", [&] {
+         dialog.show();
+         dialog.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+         dialog.hide();
+       }},
+  };
+  Focus(ui->cmbOrgLang);
+  QTest::keyClicks(ui->cmbOrgLang, "Fre");
+  for (const auto& [name, interrupt] : interruptions) {
+    interrupt();
+    Focus(ui->cmbOrgLang);
+    EXPECT_EQ(ui->cmbOrgLang->currentText(), QStringLiteral("Fre")) << name;
+    EXPECT_EQ(Items(ui->cmbOrgLang), before) << name;
+    EXPECT_EQ(Items(ui->cmbLang1), before) << name;
+  }
+  // Finished and left for another control: one entry, the whole word.
+  QTest::keyClick(ui->cmbOrgLang, Qt::Key_End);
+  QTest::keyClicks(ui->cmbOrgLang, "nch");
+  Focus(ui->edYear);
+  EXPECT_EQ(Items(ui->cmbLang1), QStringList({"CZ", "DE", "EN", "French"}));
+  EXPECT_EQ(Value(FindCombo("lang"), "data"), "CZ,DE,EN,French");
 }
 
 TEST_F(FilmDetailEditorTest, CtrlDeleteRemovesFromEveryLanguageComboButNotFromFilms) {
