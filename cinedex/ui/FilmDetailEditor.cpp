@@ -225,7 +225,7 @@ void TFilmDetailEditor::BuildAttributes() {
   dtpTime->setObjectName(QStringLiteral("dtpTime"));
   dtpTime->setDisplayFormat(QString::fromLatin1(kTimeFormat));
   meHodnoceni = Edit("meHodnoceni", gbAttributes);
-  meHodnoceni->setInputMask(QStringLiteral("99,99%; "));
+  meHodnoceni->setInputMask(QString::fromLatin1(kUnratedMask));
   meHodnoceni->setMaximumWidth(70);
   edYear = Edit("edYear", gbAttributes);
   edYear->setInputMask(QStringLiteral("0000;_"));

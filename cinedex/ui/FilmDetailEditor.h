@@ -125,6 +125,8 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   void ShowCover();
   void ClearCover();
   void SetRatingText(const QString& text);
+  // The rating text and its mask without a change notice.
+  void PutRatingText(const QString& text);
   // The stars as the rating text reads, without touching the unsaved state.
   void ShowRatingStrip();
   int Source() const;
@@ -182,6 +184,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   FilmDetailHost& host_;
   TDtNode* film_ = nullptr;
   bool dirty_ = false;
+  bool ratedMask_ = false;  // the rating edit fills its blank places with noughts
   bool stretch_ = false;
   bool saveDefault_ = true;
   bool blinkPhase_ = false;

@@ -36,6 +36,9 @@ namespace cinedex {
 namespace {
 
 const QTime kDefaultTime(1, 30, 0);
+// A given rating shows its blank places as noughts, as the stars read them;
+// without a rating the places stay blank, so no "00,00%" pretends one.
+const QString kRatedMask = QStringLiteral("99,99%;0");
 
 }  // namespace
 
@@ -106,18 +109,20 @@ bool TFilmDetailEditor::LoadCover() {
 }
 
 void TFilmDetailEditor::SetRatingText(const QString& text) {
-  const QString masked = NormalizeRatingText(text);
-  meHodnoceni->setText(masked);
-  // The mask drops blanks on the way in; put each digit back at its place.
-  if (meHodnoceni->displayText() != masked) {
+  const QString before = meHodnoceni->displayText();
+  PutRatingText(text);
+  if (meHodnoceni->displayText() != before) meHodnoceniChange();
+}
+
+void TFilmDetailEditor::PutRatingText(const QString& text) {
+  const QString stored = StoredRatingText(text);
+  const QSignalBlocker quiet(meHodnoceni);
+  ratedMask_ = IsRated(stored);
+  meHodnoceni->setInputMask(ratedMask_ ? kRatedMask : QString::fromLatin1(kUnratedMask));
+  if (ratedMask_)
+    meHodnoceni->setText(stored);
+  else
     meHodnoceni->clear();
-    for (int i = 0; i < masked.size(); ++i)
-      if (masked[i].isDigit()) {
-        meHodnoceni->setCursorPosition(i);
-        meHodnoceni->setSelection(i, 1);
-        meHodnoceni->insert(QString(masked[i]));
-      }
-  }
 }
 
 void TFilmDetailEditor::ShowRatingStrip() {
@@ -127,6 +132,12 @@ void TFilmDetailEditor::ShowRatingStrip() {
 }
 
 void TFilmDetailEditor::meHodnoceniChange() {
+  // The first digit typed gives a rating, removing the last one takes it away.
+  if (IsRated(meHodnoceni->displayText()) != ratedMask_) {
+    const int cursor = meHodnoceni->cursorPosition();
+    PutRatingText(meHodnoceni->displayText());
+    meHodnoceni->setCursorPosition(cursor);
+  }
   ShowRatingStrip();
   SetDirty(true);
 }
@@ -206,7 +217,7 @@ FilmValues TFilmDetailEditor::ReadControls() const {
   v.genre = ToCp1250(cmbGenre->Text());
   v.hlActors = ToCp1250(cmbHlActors->Text());
   v.cas = ToCp1250(FormatFilmTime(dtpTime->time()));
-  v.ratio = ToCp1250(meHodnoceni->displayText());
+  v.ratio = ToCp1250(StoredRatingText(meHodnoceni->displayText()));
   v.year = ToCp1250(edYear->text());
   v.urlCsfd = ToCp1250(edURL->text());
   v.num = seNumOfCD->value();

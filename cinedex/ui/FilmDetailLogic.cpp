@@ -28,6 +28,19 @@ QString NormalizeRatingText(const QString& text) {
   return out;
 }
 
+bool IsRated(const QString& ratingText) {
+  const QString t = NormalizeRatingText(ratingText);
+  return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
+}
+
+QString StoredRatingText(const QString& ratingText) {
+  QString t = NormalizeRatingText(ratingText);
+  if (!IsRated(t)) return QStringLiteral("  ,  %");
+  for (int place : {0, 1, 3, 4})
+    if (t[place] == QLatin1Char(' ')) t[place] = QLatin1Char('0');
+  return t;
+}
+
 int LitStarColumns(const QString& ratingText, int width) {
   QString t = ratingText;
   t.replace(QLatin1Char(' '), QLatin1Char('0'));

@@ -14,12 +14,20 @@ namespace cinedex {
 // The running time's stored form; "1:30:00" style whatever the desktop locale,
 // so catalogue files stay readable everywhere.
 inline constexpr const char* kTimeFormat = "H:mm:ss";
+// The rating edit's mask while no rating is given: blank places.
+inline constexpr const char* kUnratedMask = "99,99%; ";
 QTime ParseFilmTime(const QString& text);  // invalid when it does not read
 QString FormatFilmTime(const QTime& time);
 
 // The rating as the six-character masked text "dd,dd%" with a blank for each
 // digit not filled in; anything that is not a digit in a digit place is blank.
 QString NormalizeRatingText(const QString& text);
+// A rating is given when one of its digits is not nought: "00,00%" and
+// "  ,  %" both mean none.
+bool IsRated(const QString& ratingText);
+// The rating as the edit shows and stores it: every place filled, a blank
+// read as nought ("7 ,  %" is "70,00%"), or "  ,  %" without a rating.
+QString StoredRatingText(const QString& ratingText);
 
 // Columns of a `width`-wide strip lit by a rating text: blanks read as "0",
 // the first five characters are the number, and width·p/100 is rounded half

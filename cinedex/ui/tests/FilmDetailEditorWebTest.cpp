@@ -49,14 +49,17 @@ TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
     for (int y = 0; y < img.height(); ++y) c << img.pixel(x, y);
     return c;
   };
+  // The edit shows what the stars show, and no rating shows none.
   const struct {
     const char* ratio;
+    const char* shown;
     int lit;
-  } cases[] = {{"00,00%", 0}, {"50,00%", 80}, {"85,50%", 137}, {"99,99%", 160}, {"85,  %", 136}};
+  } cases[] = {{"00,00%", "  ,  %", 0},   {"50,00%", "50,00%", 80},  {"85,50%", "85,50%", 137},
+               {"99,99%", "99,99%", 160}, {"85,  %", "85,00%", 136}, {"7 ,  %", "70,00%", 112}};
   for (const auto& c : cases) {
     store.SetValue(filmB, "ratio", c.ratio);
     editor->LoadFilmDetail(filmB);
-    EXPECT_EQ(ui->meHodnoceni->displayText(), QString::fromLatin1(c.ratio));
+    EXPECT_EQ(ui->meHodnoceni->displayText(), QString::fromLatin1(c.shown));
     const QImage& shown = editor->RatingPicture();
     ASSERT_EQ(shown.size(), QSize(160, 20));
     for (int x = 0; x < 160; ++x)
@@ -78,6 +81,25 @@ TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
   EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("75,12%"));
   editor->btnSaveChangesClick();
   EXPECT_EQ(Value(filmB, "ratio"), "75,12%");
+  // A first digit typed into no rating: the noughts the stars read appear.
+  store.SetValue(filmB, "ratio", "  ,  %");
+  editor->LoadFilmDetail(filmB);
+  Focus(ui->meHodnoceni);
+  ui->meHodnoceni->setCursorPosition(0);
+  QTest::keyClicks(ui->meHodnoceni, "7");
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("70,00%"));
+  EXPECT_EQ(ui->meHodnoceni->cursorPosition(), 1);
+  QTest::keyClicks(ui->meHodnoceni, "2");
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("72,00%"));
+  editor->btnSaveChangesClick();
+  EXPECT_EQ(Value(filmB, "ratio"), "72,00%");
+  // Taking every digit away leaves no rating, shown and stored as none.
+  ui->meHodnoceni->selectAll();
+  QTest::keyClick(ui->meHodnoceni, Qt::Key_Delete);
+  EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("  ,  %"));
+  EXPECT_EQ(editor->RatingPicture(), dim);
+  editor->btnSaveChangesClick();
+  EXPECT_EQ(Value(filmB, "ratio"), "  ,  %");
 }
 
 TEST_F(FilmDetailEditorTest, YearMaskKeepsFourDigits) {

@@ -34,6 +34,20 @@ TEST(NormalizeRatingText, KeepsDigitsAtTheirPlaces) {
     EXPECT_EQ(NormalizeRatingText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
+TEST(NormalizeRatingText, StoredTextFillsAGivenRatingAndBlanksNone) {
+  const struct {
+    const char* in;
+    bool rated;
+    const char* stored;
+  } cases[] = {{"85,50%", true, "85,50%"}, {"7 ,  %", true, "70,00%"}, {"0 ,5 %", true, "00,50%"},
+               {"00,00%", false, "  ,  %"}, {"  ,  %", false, "  ,  %"}, {"", false, "  ,  %"},
+               {"0 ,  %", false, "  ,  %"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsRated(QString::fromLatin1(c.in)), c.rated) << c.in;
+    EXPECT_EQ(StoredRatingText(QString::fromLatin1(c.in)), QString::fromLatin1(c.stored)) << c.in;
+  }
+}
+
 TEST(LookupLists, DataTextAndEntries) {
   EXPECT_EQ(LookupEntriesFromData(QStringLiteral(" CZ,EN,DE\r\n")), QStringList({"CZ", "EN", "DE"}));
   EXPECT_EQ(LookupEntriesFromData(QStringLiteral(",CZ,")), QStringList({"CZ"}));
