@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Cinedex"));
   QApplication::setOrganizationName(QStringLiteral("Korvex"));
   InstallCzechQtTranslations(app);
+  // Qt's own dialogs and dates follow the Czech interface; the catalogue's
+  // values are written by the program's own rules, never by the locale.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);

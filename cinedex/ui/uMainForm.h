@@ -137,7 +137,7 @@ class TfMainForm : public QMainWindow,
   QMenu* Zmnittypmedia1 = nullptr;
   QMenu* Spravovat1 = nullptr;
   QMenu* Nastaveni1 = nullptr;
-  QToolButton* Program1 = nullptr;
+  QMenu* Program1 = nullptr;
   QToolBar* tbMedia = nullptr;
   QAction* acPrintAllMovies = nullptr;
   QAction* ExportdoXLSExcel1 = nullptr;

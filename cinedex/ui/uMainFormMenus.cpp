@@ -90,12 +90,13 @@ void TfMainForm::BuildMenus() {
   connect(Rozennstrojovlita1, &QAction::triggered, this, &TfMainForm::Rozennstrojovlita1Click);
   Nastaveni1->addActions({Roztahovatobrzky1, Rozennstrojovlita1});
 
-  // "Program" stands at the right end of the menu bar.
-  Program1 = new QToolButton(menuBar());
+  // "Program" stands at the right end of the menu bar. A menu bar of its own
+  // there draws its title exactly as the other titles, on the same line.
+  auto* rightBar = new QMenuBar(menuBar());
+  rightBar->setObjectName(QStringLiteral("mnuRight"));
+  Program1 = rightBar->addMenu(QString());
   Program1->setObjectName(QStringLiteral("Program1"));
-  Program1->setPopupMode(QToolButton::InstantPopup);
-  Program1->setAutoRaise(true);
-  auto* programMenu = new QMenu(Program1);
+  QMenu* programMenu = Program1;
   Oprogramu1 = NewAction("Oprogramu1", this);
   connect(Oprogramu1, &QAction::triggered, this, [this] {
     ShowMessage(this, DlgKind::Information,
@@ -107,8 +108,7 @@ void TfMainForm::BuildMenus() {
   connect(acSetLangs, &QAction::triggered, this, &TfMainForm::acSetLangsExecute);
   programMenu->addAction(acSetLangs);
   programMenu->addAction(Oprogramu1);
-  Program1->setMenu(programMenu);
-  menuBar()->setCornerWidget(Program1, Qt::TopRightCorner);
+  menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
 }
 
 void TfMainForm::BuildToolbars() {
@@ -148,7 +148,7 @@ void TfMainForm::RetranslateUi() {
   Nastaveni1->setTitle(Translate("Nastaveni", QStringLiteral("&Nastavení")));
   Roztahovatobrzky1->setText(Translate("Roztahovatobr", QStringLiteral("Roztahovat obrázky")));
   Rozennstrojovlita1->setText(Translate("Rozsirenanastr", QStringLiteral("Rozšířená nástrojová lišta")));
-  Program1->setText(Translate("Program", QStringLiteral("Program")));
+  Program1->setTitle(Translate("Program", QStringLiteral("Program")));
   acSetLangs->setText(Translate("Jazykprogramu", QStringLiteral("Jazyk programu...")));
   Oprogramu1->setText(Translate("Oprogramu", QStringLiteral("O programu...")));
   tbMedia->setWindowTitle(Translate("Media", QStringLiteral("Média")));

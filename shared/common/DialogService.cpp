@@ -4,7 +4,9 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -56,10 +58,17 @@ DlgButton QtMessage(QWidget* parent, const MessageRequest& r) {
 }
 
 std::optional<QString> QtInput(QWidget* parent, const InputRequest& r) {
-  bool ok = false;
-  QString text = QInputDialog::getText(parent, r.caption, r.prompt, QLineEdit::Normal, r.initial, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(r.caption);
+  dialog.setLabelText(r.prompt);
+  dialog.setTextValue(r.initial);
+  // The whole proposal is visible at once, a 38-character guid included.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    const int wanted = edit->fontMetrics().horizontalAdvance(r.initial + QStringLiteral("MMM"));
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), wanted));
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 std::optional<QString> QtFile(QWidget* parent, const FileRequest& r) {

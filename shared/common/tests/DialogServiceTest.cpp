@@ -1,8 +1,32 @@
 #include "DialogService.h"
+#include "TestApp.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(DialogService, InputBoxShowsTheWholeProposal) {
+  EnsureTestApp();
+  const QString guid = QStringLiteral("{3A2B1C4D-5E6F-4071-8293-A4B5C6D7E8F9}");
+  int visible = -1, needed = 0;
+  QString entered;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    visible = edit->width();
+    needed = edit->fontMetrics().horizontalAdvance(guid);
+    edit->setText(guid + QStringLiteral("x"));
+    dialog->accept();
+  });
+  const std::optional<QString> answer = AskText(nullptr, QStringLiteral("Guid"), QStringLiteral("Guid filmu"), guid);
+  EXPECT_GT(visible, needed);
+  EXPECT_EQ(answer, guid + QStringLiteral("x"));
+}
 
 TEST(DialogService, StandardCaptionsByKind) {
   ScriptedDialogs dialogs;
