@@ -8,15 +8,18 @@ function(suite_add_module dir)
   endif()
 endfunction()
 
-# suite_add_tests(NAME <exe> SOURCES <files...> LIBS <targets...>)
+# suite_add_tests(NAME <exe> SOURCES <files...> LIBS <targets...> [INCLUDES <dirs...>])
 # One test executable per module; GUI tests run on the offscreen platform.
 function(suite_add_tests)
   if(NOT SUITE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;INCLUDES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(T_INCLUDES)
+    target_include_directories(${T_NAME} PRIVATE ${T_INCLUDES})
+  endif()
   target_compile_definitions(${T_NAME} PRIVATE
     TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
