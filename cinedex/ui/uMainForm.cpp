@@ -76,6 +76,7 @@ void TfMainForm::FormCreate() {
   WireParts();
   findingHost_ = std::make_unique<FindingWindowHost>(CatalogueStore, *browser_, *detail_);
   finding_ = new TfFinding(CatalogueStore, *findingHost_, this);
+  BuildServices();
   BuildMenus();
   BuildToolbars();
   RetranslateUi();

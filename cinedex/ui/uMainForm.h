@@ -10,6 +10,7 @@
 #include "FilmDetailHost.h"
 #include "MediaBrowser.h"
 #include "MediaOperationsHost.h"
+#include "OnlineUpdate.h"
 #include "XmlDsq4.h"
 
 #include <QMainWindow>
@@ -19,6 +20,8 @@
 #include <string>
 
 class QAction;
+class QLabel;
+class QProgressBar;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -52,7 +55,8 @@ struct MainFormOptions {
 class TfMainForm : public QMainWindow,
                    public CatalogueHost,
                    public MediaOperationsHost,
-                   public FilmDetailHost {
+                   public FilmDetailHost,
+                   public UpdateHost {
   Q_OBJECT
  public:
   explicit TfMainForm(MainFormOptions options, QWidget* parent = nullptr);
@@ -95,6 +99,11 @@ class TfMainForm : public QMainWindow,
   void EditGuid() override;
   void SearchTitle(int tag, const QString& text) override;
 
+  // UpdateHost
+  void ShowUpdateProgress(qint64 bytesRead, qint64 total) override;
+  void HideUpdateProgress() override;
+  void EndProcess() override;
+
   TDtStorage CatalogueStore;
   MediaBrowser* Browser() const { return browser_; }
   FilmDetailPart* Detail() const { return detail_; }
@@ -123,6 +132,9 @@ class TfMainForm : public QMainWindow,
   void BuildMenus();
   void BuildToolbars();
   void RetranslateUi();
+  // The bottom bar with the update progress, and the services' menu items.
+  void BuildServices();
+  void RetranslateServices();
 
   MainFormOptions options_;
   std::unique_ptr<CatalogueDatabase> database_;
@@ -147,6 +159,10 @@ class TfMainForm : public QMainWindow,
   QAction* Rozennstrojovlita1 = nullptr;
   QAction* Oprogramu1 = nullptr;
   QAction* acSetLangs = nullptr;
+  QAction* A1 = nullptr;  // "Aktualizace z Internetu..."
+  QProgressBar* ProgressBar = nullptr;
+  QLabel* lblDwnldState = nullptr;
+  TOnlineUpdate* update_ = nullptr;
   QTimer* tmrBliking = nullptr;
 
   TLanguage* language_ = nullptr;  // a child of the window, made before every other form

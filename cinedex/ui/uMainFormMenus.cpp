@@ -107,6 +107,7 @@ void TfMainForm::BuildMenus() {
   acSetLangs = NewAction("acSetLangs", this);
   connect(acSetLangs, &QAction::triggered, this, &TfMainForm::acSetLangsExecute);
   programMenu->addAction(acSetLangs);
+  programMenu->addAction(A1);
   programMenu->addAction(Oprogramu1);
   menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
 }
@@ -152,6 +153,7 @@ void TfMainForm::RetranslateUi() {
   acSetLangs->setText(Translate("Jazykprogramu", QStringLiteral("Jazyk programu...")));
   Oprogramu1->setText(Translate("Oprogramu", QStringLiteral("O programu...")));
   tbMedia->setWindowTitle(Translate("Media", QStringLiteral("Média")));
+  RetranslateServices();
   // The operations are no widget: no language change reaches them by itself.
   mediaOps_->RetranslateUi();
   if (webJobs_) webJobs_->RetranslateUi();

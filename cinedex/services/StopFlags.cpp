@@ -1,0 +1,4 @@
+#include "StopFlags.h"
+
+std::atomic<bool> SearchAborted{false};
+std::atomic<bool> DownloadCancelled{false};

@@ -1,0 +1,338 @@
+#include "DialogService.h"
+#include "OnlineUpdate.h"
+#include "ServiceAddresses.h"
+#include "ServicesTestApp.h"
+#include "TestHttpServer.h"
+#include "ZipMcpt.h"
+
+#include "../../../shared/common/tests/TestFiles.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string HttpResponse(const std::string& body, const std::string& status = "200 OK") {
+  return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+TestHttpServer::Handler Serve(std::string body, std::string status = "200 OK") {
+  return [response = HttpResponse(body, status)](TestHttpServer&, int socket, const std::string&) {
+    TestHttpServer::SendAll(socket, response);
+  };
+}
+
+std::string Sha256(const std::string& bytes) {
+  return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+// The information file that vouches for archive.
+std::string InfoFor(const std::string& version, const std::string& archive) {
+  return "[Cinedex]\r\nVersion=" + version + "\r\nsize=" + std::to_string(archive.size()) +
+         "\r\nsha256=" + Sha256(archive) + "\r\n";
+}
+
+struct RecordingHost : UpdateHost {
+  QWidget* Window() override { return nullptr; }
+  bool SaveDatabase() override {
+    saved = true;
+    return saveSucceeds;
+  }
+  void ShowUpdateProgress(qint64 read, qint64 total) override {
+    progressVisible = true;
+    progressShown = true;
+    lastRead = read;
+    lastTotal = total;
+  }
+  void HideUpdateProgress() override { progressVisible = false; }
+  void EndProcess() override { ended = true; }
+
+  bool saveSucceeds = true;
+  bool saved = false;
+  bool ended = false;
+  bool progressVisible = false;
+  bool progressShown = false;
+  qint64 lastRead = 0;
+  qint64 lastTotal = 0;
+};
+
+class UpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureServicesApp();
+    data = dir.path() + QLatin1Char('/');
+  }
+
+  // The archive with the update program: a script that leaves a marker beside itself.
+  std::string GoodArchive() const {
+    const QString script = dir.filePath(QStringLiteral("src/Cinedex"));
+    QDir().mkpath(dir.filePath(QStringLiteral("src")));
+    WriteAll(script, "#!/bin/sh\necho started > \"$(dirname \"$0\")/started.txt\"\n");
+    WriteAll(dir.filePath(QStringLiteral("src/WhatsNew.txt")), "Novinky\r\n");
+    const QString zipName = dir.filePath(QStringLiteral("src/Cinedex.zip"));
+    TMiniZip zip;
+    zip.SetZipFileName(zipName.toStdString());
+    EXPECT_EQ(zip.AddFile(script.toStdString(), "Cinedex"), kZipOk);
+    EXPECT_EQ(zip.AddFile(dir.filePath(QStringLiteral("src/WhatsNew.txt")).toStdString(), "WhatsNew.txt"), kZipOk);
+    EXPECT_TRUE(zip.CloseZip());
+    return ReadAll(zipName);
+  }
+
+  // Runs the menu item until the update has nothing more to do.
+  void RunUpdate(const QString& localVersion = QStringLiteral("4.0.0.0")) {
+    TOnlineUpdate update(host, [&] {
+      UpdateSettings s;
+      s.server = QString::fromStdString(server.Url(""));
+      if (s.server.endsWith(QLatin1Char('/'))) s.server.chop(1);
+      s.localVersion = localVersion;
+      s.dataDir = data;
+      s.limits = limits;
+      return s;
+    });
+    QSignalSpy ended(&update, &TOnlineUpdate::Ended);
+    update.A1Click();
+    ASSERT_TRUE(ended.wait(20000)) << "the update never ended";
+  }
+
+  QString Downloads(const QString& name = {}) const { return data + QStringLiteral("Downloads/") + name; }
+  bool ArchiveRequested() { return !server.LastRequest("/downloads/Cinedex.zip").empty(); }
+  QString OnlyMessage() const {
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    return dialogs.messages().empty() ? QString() : dialogs.messages().back().text;
+  }
+
+  QTemporaryDir dir;
+  QString data;
+  TestHttpServer server;
+  ScriptedDialogs dialogs;
+  RecordingHost host;
+  TFetchLimits limits;
+};
+
+TEST_F(UpdateTest, VersionsAreComparedNumberByNumber) {
+  struct Case {
+    const char* local;
+    const char* server;
+    bool newer;
+  };
+  for (const Case& c : {Case{"1.0.2.6", "1.0.2.7", true}, Case{"1.2.10.0", "1.3.0.0", true},
+                        Case{"1.3.0.0", "1.2.10.0", false}, Case{"4.0.0", "4.0.0.0", false},
+                        Case{"4.0.0.0", "4.0.0.1", true}}) {
+    SCOPED_TRACE(std::string(c.local) + " / " + c.server);
+    server.On("/downloads/Cinedex.inf", Serve(InfoFor(c.server, "zip")));
+    dialogs.clearLog();
+    dialogs.answer(DlgNo);
+    RunUpdate(QString::fromLatin1(c.local));
+    const MessageRequest& question = dialogs.messages().at(0);
+    EXPECT_EQ(question.kind, DlgKind::Question);
+    if (c.newer) {
+      EXPECT_EQ(question.caption, QStringLiteral("Dotaz"));
+      EXPECT_EQ(question.text, QStringLiteral("Verze lokální: %1\nVerze na serveru: %2\n\n"
+                                              "Přejete si stáhnout novou verzi programu Cinedex ?")
+                                   .arg(VersionText(*ParseVersion(QString::fromLatin1(c.local))),
+                                        QString::fromLatin1(c.server)));
+    } else {
+      EXPECT_EQ(question.caption, QStringLiteral("Informace"));
+      EXPECT_EQ(question.text, QStringLiteral("Na Internetu se nenachází vyšší verze než je lokální.\n"
+                                              "(Verze na serveru: %1)\n\nPřeje si program přesto stáhnout ?")
+                                   .arg(QString::fromLatin1(c.server)));
+    }
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_FALSE(ArchiveRequested()) << "No downloads nothing";
+  }
+}
+
+TEST_F(UpdateTest, EqualVersionDownloadsOnYesAndKeepsTheArchiveWhenNotRun) {
+  const std::string archive = GoodArchive();
+  server.On("/downloads/Cinedex.inf", Serve(InfoFor("4.0.0.0", archive)));
+  server.On("/downloads/Cinedex.zip", Serve(archive));
+  // Leftovers of an earlier update go.
+  QDir().mkpath(Downloads(QStringLiteral("old/deeper")));
+  WriteAll(Downloads(QStringLiteral("old/deeper/x.txt")), "x");
+  WriteAll(Downloads(QStringLiteral("stale.exe")), "x");
+  dialogs.answer(DlgYes);  // download anyway
+  dialogs.answer(DlgNo);   // not now
+  dialogs.answer(DlgOk);
+  RunUpdate();
+
+  ASSERT_EQ(dialogs.messages().size(), 3u);
+  EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Aktualizace byla stažena.\n\nPřejete si ji spustit nyní ?\n"
+                                                       "(Program musí být vypnut !)"));
+  EXPECT_EQ(dialogs.messages()[2].text, QStringLiteral("Aktualizace je uložena v ") + Downloads(QStringLiteral("Cinedex.zip")));
+  EXPECT_EQ(QDir(Downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Cinedex.zip")});
+  EXPECT_EQ(ReadAll(Downloads(QStringLiteral("Cinedex.zip"))), archive);
+  EXPECT_TRUE(host.progressShown);
+  EXPECT_EQ(host.lastRead, static_cast<qint64>(archive.size()));
+  EXPECT_FALSE(host.progressVisible);
+  EXPECT_FALSE(host.saved);
+  EXPECT_FALSE(host.ended);
+}
+
+TEST_F(UpdateTest, GoodArchiveIsUnpackedAndItsProgramStartedAfterTheSave) {
+  const std::string archive = GoodArchive();
+  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
+  server.On("/downloads/Cinedex.zip", Serve(archive));
+  dialogs.answer(DlgYes);
+  dialogs.answer(DlgYes);
+  RunUpdate();
+
+  EXPECT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(ReadAll(Downloads(QStringLiteral("WhatsNew.txt"))), "Novinky\r\n");
+  EXPECT_TRUE(host.saved);
+  EXPECT_TRUE(host.ended);
+  EXPECT_FALSE(host.progressVisible);
+  QDeadlineTimer deadline(10000);
+  while (!QFile::exists(Downloads(QStringLiteral("started.txt"))) && !deadline.hasExpired()) QTest::qWait(20);
+  EXPECT_EQ(ReadAll(Downloads(QStringLiteral("started.txt"))), "started\n");
+}
+
+TEST_F(UpdateTest, FailedSaveStartsNothing) {
+  const std::string archive = GoodArchive();
+  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
+  server.On("/downloads/Cinedex.zip", Serve(archive));
+  host.saveSucceeds = false;
+  dialogs.answer(DlgYes);
+  dialogs.answer(DlgYes);
+  RunUpdate();
+  EXPECT_TRUE(host.saved);
+  EXPECT_FALSE(host.ended);
+  QTest::qWait(300);
+  EXPECT_FALSE(QFile::exists(Downloads(QStringLiteral("started.txt"))));
+}
+
+// Information files that must not lead to any download.
+TEST_F(UpdateTest, BadInformationFileDownloadsNothing) {
+  struct Case {
+    const char* name;
+    std::string response;
+    DlgKind kind;
+    QString text;
+  };
+  const QString noConnection = QStringLiteral("Omlouvám se, ale nepodařilo se připojit k serveru.\nChyba ");
+  const QString noVersion = QStringLiteral("Chyba > Informační soubor aktualizace neuvádí verzi (řádek „version“).\n"
+                                           "Sender > TOnlineUpdate");
+  const std::vector<Case> cases{
+      {"404", HttpResponse("gone", "404 Not Found"), DlgKind::Error, noConnection + QStringLiteral("404")},
+      {"no version line", HttpResponse("size=3\r\nsha256=" + Sha256("zip") + "\r\n"), DlgKind::Error, noVersion},
+      {"garbage", HttpResponse(std::string("\x00\x9f\xff<html>\x01=", 12)), DlgKind::Error, noVersion},
+      {"bad version", HttpResponse("version=1.2.x.4\r\n"), DlgKind::Error,
+       QStringLiteral("Chyba > „1.2.x.4“ není platné číslo verze.\nSender > TOnlineUpdate")},
+      {"no checksum", HttpResponse("version=9.0.0.0\r\nsize=3\r\n"), DlgKind::Error,
+       QStringLiteral("Informační soubor aktualizace neuvádí velikost a kontrolní součet archivu (řádky „size“ a "
+                      "„sha256“). Aktualizaci nelze ověřit, nic nebylo staženo.")},
+      {"huge", HttpResponse("version=9.0.0.0\r\n" + std::string(3 << 20, ' ')), DlgKind::Error,
+       noConnection + QStringLiteral("200\nOdpověď serveru je nepřiměřeně velká.")},
+      {"not an HTTP answer", "\x16\x03\x01 garbage\r\n\r\n", DlgKind::Error, noConnection + QStringLiteral("0")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.On("/downloads/Cinedex.inf", [r = c.response](TestHttpServer&, int socket, const std::string&) {
+      TestHttpServer::SendAll(socket, r);
+    });
+    dialogs.clearLog();
+    RunUpdate();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].kind, c.kind);
+    EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Chyba"));
+    EXPECT_EQ(dialogs.messages()[0].text, c.text);
+    EXPECT_FALSE(ArchiveRequested());
+    EXPECT_FALSE(QDir(Downloads()).exists());
+  }
+}
+
+TEST_F(UpdateTest, ArchiveThatDiffersFromTheInformationIsDeletedAndNothingUnpacked) {
+  const std::string archive = GoodArchive();
+  std::string tampered = archive;
+  tampered[tampered.size() / 2] ^= 0x20;
+  struct Case {
+    const char* name;
+    std::string served;
+    QString text;
+  };
+  for (const Case& c :
+       {Case{"other bytes", tampered,
+             QStringLiteral("Stažený archiv neodpovídá údajům serveru (velikost %1 B místo %1 B, kontrolní součet "
+                            "SHA-256 nesouhlasí). Archiv byl smazán, nic nebylo rozbaleno ani spuštěno.")
+                 .arg(archive.size())},
+        Case{"cut short", archive.substr(0, 100),
+             QStringLiteral("Stažený archiv neodpovídá údajům serveru (velikost 100 B místo %1 B, kontrolní součet "
+                            "SHA-256 nesouhlasí). Archiv byl smazán, nic nebylo rozbaleno ani spuštěno.")
+                 .arg(archive.size())}}) {
+    SCOPED_TRACE(c.name);
+    server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
+    server.On("/downloads/Cinedex.zip", Serve(c.served));
+    dialogs.clearLog();
+    dialogs.answer(DlgYes);
+    RunUpdate();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].kind, DlgKind::Error);
+    EXPECT_EQ(dialogs.messages()[1].text, c.text);
+    EXPECT_TRUE(QDir(Downloads()).isEmpty());
+    EXPECT_FALSE(host.saved);
+    EXPECT_FALSE(host.ended);
+  }
+}
+
+TEST_F(UpdateTest, ArchiveCutOffOrNeverFinishedEndsWithTheConnectionMessage) {
+  const std::string archive = GoodArchive();
+  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
+  limits.LowSpeedSeconds = 1;
+  struct Case {
+    const char* name;
+    bool stall;
+  };
+  for (const Case& c : {Case{"connection closed early", false}, Case{"server falls silent", true}}) {
+    SCOPED_TRACE(c.name);
+    server.On("/downloads/Cinedex.zip", [&archive, stall = c.stall](TestHttpServer& s, int socket, const std::string&) {
+      const std::string whole = HttpResponse(archive);
+      TestHttpServer::SendAll(socket, whole.substr(0, whole.size() - archive.size() / 2));
+      if (stall) s.WaitForHangUp(socket);
+    });
+    dialogs.clearLog();
+    host.progressShown = false;
+    dialogs.answer(DlgYes);
+    RunUpdate();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages()[1].text.startsWith(
+        QStringLiteral("Omlouvám se, ale nepodařilo se připojit k serveru.\nChyba ")));
+    EXPECT_TRUE(host.progressShown);
+    EXPECT_FALSE(host.progressVisible);
+    EXPECT_TRUE(QDir(Downloads()).isEmpty());
+  }
+}
+
+TEST_F(UpdateTest, BrokenArchiveWithMatchingChecksumIsNotRun) {
+  const std::string broken = "PK\x03\x04 this is no archive";
+  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", broken)));
+  server.On("/downloads/Cinedex.zip", Serve(broken));
+  dialogs.answer(DlgYes);
+  dialogs.answer(DlgYes);
+  RunUpdate();
+  ASSERT_EQ(dialogs.messages().size(), 3u);
+  EXPECT_EQ(dialogs.messages()[2].text, QStringLiteral("Nepodařilo se rozbalit soubory, archiv je zřejmě poškozen"));
+  EXPECT_FALSE(host.saved);
+  EXPECT_FALSE(host.ended);
+}
+
+TEST_F(UpdateTest, ServerWithoutHttpsIsRefusedBeforeAnyFetch) {
+  TOnlineUpdate update(host, [&] {
+    UpdateSettings s;
+    s.server = QStringLiteral("http://updates.example.org");
+    s.localVersion = QStringLiteral("4.0.0");
+    s.dataDir = data;
+    return s;
+  });
+  update.A1Click();
+  EXPECT_EQ(OnlyMessage(), QStringLiteral("Server aktualizací musí mít adresu https://. Nastavená adresa: "
+                                          "http://updates.example.org"));
+  EXPECT_TRUE(IsTrustedUpdateServer(QStringLiteral("https://updates.example.org")));
+  EXPECT_TRUE(IsTrustedUpdateServer(QStringLiteral("http://127.0.0.1:8080")));
+  EXPECT_FALSE(IsTrustedUpdateServer(QStringLiteral("ftp://127.0.0.1")));
+}
+
+}  // namespace
