@@ -88,7 +88,6 @@ class UpdateTest : public ::testing::Test {
     TOnlineUpdate update(host, [&] {
       UpdateSettings s;
       s.server = QString::fromStdString(server.Url(""));
-      if (s.server.endsWith(QLatin1Char('/'))) s.server.chop(1);
       s.localVersion = localVersion;
       s.dataDir = data;
       s.limits = limits;
