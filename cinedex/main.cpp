@@ -85,6 +85,7 @@ int main(int argc, char* argv[]) {
   app.SetMainWindow(&form);
   QObject::connect(&terminationSignals, &TerminationSignals::Received, &form, &cinedex::TfMainForm::EndSession);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) { form.EndSession(); });
+  QObject::connect(&form, &cinedex::TfMainForm::FirstIdleReached, &form, &cinedex::TfMainForm::StartJokeFetch);
   form.InitializeCatalogue();
   form.show();
   return app.exec();

@@ -115,12 +115,18 @@ void MediaOperations::AddMediumItem(const std::string& type, int count, const QS
   detail_.ClearFilmDetail();
 }
 
-void MediaOperations::AddMediumAction(const std::string& type, bool askSave) {
+bool MediaOperations::AddMediumAction(const std::string& type, bool askSave) {
   if (askSave) host_.AskSaveChanges();
   const auto label = AskMediumNumber();
-  if (!label) return;
+  if (!label) return false;
   AddMediumItem(type, 1, *label);
   view_.SortMedia();
+  return true;
+}
+
+void MediaOperations::AddDvdWithFilms(const QStringList& names) {
+  if (!AddMediumAction(std::string(kTypeDvd), true)) return;
+  for (const QString& name : names) AddFilm(ToCp1250(name));
 }
 
 void MediaOperations::acAddCDExecute() { AddMediumAction(std::string(kTypeCd), true); }

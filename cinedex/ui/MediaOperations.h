@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,10 @@ class MediaOperations : public QObject {
   // A drop at `pos` of the media tree's viewport; `source` is the drag's origin.
   void tvMediaDragDrop(QObject* source, const QPoint& pos);
 
+  // A new DVD (its number asked as for "Přidat DVD") with a film of each
+  // name, in order; nothing when the number is cancelled.
+  void AddDvdWithFilms(const QStringList& names);
+
   // Ticks the radio item of the shown medium's type; none for a temporary one.
   void ShowMediumType(const std::string& type);
 
@@ -88,7 +93,8 @@ class MediaOperations : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void AddMediumAction(const std::string& type, bool askSave);
+  // False when the number was cancelled.
+  bool AddMediumAction(const std::string& type, bool askSave);
   void AddMediumItem(const std::string& type, int count, const QString& label);
   void ChangeType(const std::string& type);
   // A new film on the selected medium, selected and shown; nullptr without a medium.

@@ -32,6 +32,8 @@ class TLanguage;
 // Cinedex's windows live in a namespace of their own, apart from the other programs' TfMainForm.
 namespace cinedex {
 
+class DiscFilms;
+class DonationPicture;
 class FilmDetailPart;
 class FindingWindowHost;
 class MediaOperations;
@@ -79,6 +81,9 @@ class TfMainForm : public QMainWindow,
   void acSetLangsExecute();
   void AfterLoadLngFile(QWidget* form);
   const QString& CurrentLanguageFile() const { return currentLanguageFile_; }
+  // Fetches a joke into the donation picture's hint; the program calls it at
+  // the first idle moment.
+  void StartJokeFetch();
 
   // CatalogueHost
   void ApplyMainSettings(TDtStorage& store) override;
@@ -163,6 +168,8 @@ class TfMainForm : public QMainWindow,
   QProgressBar* ProgressBar = nullptr;
   QLabel* lblDwnldState = nullptr;
   TOnlineUpdate* update_ = nullptr;
+  DonationPicture* imPayPal = nullptr;
+  DiscFilms* discFilms_ = nullptr;
   QTimer* tmrBliking = nullptr;
 
   TLanguage* language_ = nullptr;  // a child of the window, made before every other form

@@ -2,6 +2,7 @@
 // actions its parts make, and their texts in the current language.
 
 #include "DialogService.h"
+#include "DiscFilms.h"
 #include "FilmDetailPart.h"
 #include "MediaOperations.h"
 #include "FilmPrintJob.h"
@@ -53,6 +54,7 @@ void TfMainForm::BuildMenus() {
   Funkce1 = NewMenu("Funkce1", menuBar());
   menuBar()->addMenu(Funkce1);
   Funkce1->addActions({ops.acAddCD, ops.acAddMultiCD, ops.acAddDVD, ops.Doasnmedium1});
+  Funkce1->addAction(discFilms_->Pidatfilmyzmedia1);
   Zmnittypmedia1 = NewMenu("Zmnittypmedia1", Funkce1);
   Funkce1->addMenu(Zmnittypmedia1);
   Zmnittypmedia1->addActions({ops.JednoCD2, ops.VceCD2, ops.JednoDVD1});

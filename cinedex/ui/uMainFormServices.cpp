@@ -1,6 +1,10 @@
 // The main window's share of the program services: the online update with
-// its progress bar in the bottom bar.
+// its progress bar in the bottom bar, the donation picture with its joke, and
+// films from a disc.
 
+#include "DiscFilms.h"
+#include "DonationPicture.h"
+#include "JokeFetch.h"
 #include "OnlineUpdate.h"
 #include "RootDir.h"
 #include "ServiceAddresses.h"
@@ -34,11 +38,20 @@ void TfMainForm::BuildServices() {
   A1 = new QAction(this);
   A1->setObjectName(QStringLiteral("A1"));
   connect(A1, &QAction::triggered, update_, &TOnlineUpdate::A1Click);
+
+  imPayPal = new DonationPicture([this] { return ReadServiceAddresses(CatalogueStore).donationPage; }, statusBar());
+  imPayPal->setToolTip(Translate("Podportevyvoj", QStringLiteral("Podpořte vývoj programu Cinedex")));
+  statusBar()->addPermanentWidget(imPayPal);
+
+  discFilms_ = new DiscFilms(*mediaOps_, this);
 }
+
+void TfMainForm::StartJokeFetch() { ::StartJokeFetch(imPayPal, ReadServiceAddresses(CatalogueStore).jokeHost); }
 
 void TfMainForm::RetranslateServices() {
   A1->setText(Translate("AktualizacezInt", QStringLiteral("Aktualizace z Internetu...")));
   lblDwnldState->setText(Translate("Stavaktualizace", QStringLiteral("Stav aktualizace")));
+  discFilms_->RetranslateUi();
 }
 
 void TfMainForm::ShowUpdateProgress(qint64 bytesRead, qint64 total) {

@@ -76,6 +76,7 @@ std::optional<QString> QtFile(QWidget* parent, const FileRequest& r) {
   switch (r.mode) {
     case FileDialogMode::Open: path = QFileDialog::getOpenFileName(parent, r.caption, r.directory, r.filter); break;
     case FileDialogMode::Save: path = QFileDialog::getSaveFileName(parent, r.caption, r.directory, r.filter); break;
+    case FileDialogMode::Folder: path = QFileDialog::getExistingDirectory(parent, r.caption, r.directory); break;
   }
   if (path.isEmpty()) return std::nullopt;
   return path;
@@ -127,6 +128,10 @@ std::optional<QString> AskOpenFile(QWidget* parent, const QString& caption, cons
 std::optional<QString> AskSaveFile(QWidget* parent, const QString& caption, const QString& directory,
                                    const QString& filter) {
   return AskFile(parent, {FileDialogMode::Save, caption, directory, filter});
+}
+
+std::optional<QString> AskFolder(QWidget* parent, const QString& caption, const QString& directory) {
+  return AskFile(parent, {FileDialogMode::Folder, caption, directory, {}});
 }
 
 ScriptedDialogs::ScriptedDialogs() : previous_(SetDialogAnswerer(this)) {}

@@ -39,7 +39,7 @@ struct InputRequest {
   QString initial;
 };
 
-enum class FileDialogMode { Open, Save };
+enum class FileDialogMode { Open, Save, Folder };
 
 struct FileRequest {
   FileDialogMode mode = FileDialogMode::Open;
@@ -71,6 +71,8 @@ std::optional<QString> AskOpenFile(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
 std::optional<QString> AskSaveFile(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
+// An existing folder; the request's mode is Folder and its filter empty.
+std::optional<QString> AskFolder(QWidget* parent, const QString& caption, const QString& directory);
 
 // The answerer for tests: answers come from queues filled beforehand, every
 // request is recorded. A question with no scripted answer gets the first of
