@@ -55,8 +55,11 @@ void TfDriveSelector::btnOtherFolderClick() {
   const std::optional<QString> folder =
       AskFolder(this, Translate("Vyberteslozku", QStringLiteral("Vyberte složku s obsahem disku")), QDir::homePath());
   if (!folder || folder->isEmpty()) return;
-  lbxDrivers->addItem(QDir::toNativeSeparators(*folder));
-  lbxDrivers->setCurrentRow(lbxDrivers->count() - 1);
+  // A folder picked twice is listed once.
+  const QString text = QDir::toNativeSeparators(*folder);
+  const QList<QListWidgetItem*> listed = lbxDrivers->findItems(text, Qt::MatchExactly);
+  if (listed.isEmpty()) lbxDrivers->addItem(text);
+  lbxDrivers->setCurrentItem(listed.isEmpty() ? lbxDrivers->item(lbxDrivers->count() - 1) : listed.first());
 }
 
 void TfDriveSelector::RetranslateUi() {

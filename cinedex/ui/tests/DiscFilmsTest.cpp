@@ -41,7 +41,14 @@ class DiscFilmsTest : public MediaOperationsTest {
 };
 
 TEST_F(DiscFilmsTest, EachTopLevelFolderBecomesAFilmOfANewDvd) {
-  ChooseFolder(dir.filePath(QStringLiteral("disc")));
+  const QString folder = dir.filePath(QStringLiteral("disc"));
+  // Picked twice: listed once.
+  ChooseFolder(folder, [this, folder] {
+    dialogs.answerFile(folder);
+    auto* selector = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    selector->findChild<QPushButton*>(QStringLiteral("btnOtherFolder"))->click();
+    EXPECT_EQ(selector->findChild<QListWidget*>(QStringLiteral("lbxDrivers"))->count(), 1);
+  });
   dialogs.answerInput(QStringLiteral("007"));
   disc->Pidatfilmyzmedia1->trigger();
 
