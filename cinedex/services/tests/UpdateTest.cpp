@@ -2,6 +2,7 @@
 #include "OnlineUpdate.h"
 #include "ServiceAddresses.h"
 #include "ServicesTestApp.h"
+#include "StopFlags.h"
 #include "TestHttpServer.h"
 #include "ZipMcpt.h"
 
@@ -173,6 +174,9 @@ TEST_F(UpdateTest, EqualVersionDownloadsOnYesAndKeepsTheArchiveWhenNotRun) {
 }
 
 TEST_F(UpdateTest, GoodArchiveIsUnpackedAndItsProgramStartedAfterTheSave) {
+  // A search stopped with its "X" before the update does not stop the update.
+  SearchAborted = true;
+  DownloadCancelled = true;
   const std::string archive = GoodArchive();
   server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
   server.On("/downloads/Cinedex.zip", Serve(archive));
@@ -188,6 +192,7 @@ TEST_F(UpdateTest, GoodArchiveIsUnpackedAndItsProgramStartedAfterTheSave) {
   QDeadlineTimer deadline(10000);
   while (!QFile::exists(Downloads(QStringLiteral("started.txt"))) && !deadline.hasExpired()) QTest::qWait(20);
   EXPECT_EQ(ReadAll(Downloads(QStringLiteral("started.txt"))), "started\n");
+  SearchAborted = false;
 }
 
 TEST_F(UpdateTest, FailedSaveStartsNothing) {
