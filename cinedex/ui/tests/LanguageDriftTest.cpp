@@ -10,6 +10,7 @@
 #include "Translate.h"
 #include "XmlDsq4.h"
 #include "uAddMovieDlg.h"
+#include "uDriveSelector.h"
 #include "uLangs.h"
 #include "uMainForm.h"
 #include "uPrePrint.h"
@@ -54,6 +55,7 @@ std::vector<std::unique_ptr<QWidget>> OpenEveryForm(TfMainForm& main) {
   forms.push_back(std::make_unique<TfPrePrint>(&main));
   forms.push_back(std::make_unique<TfPreviewCH>(&main));
   forms.push_back(std::make_unique<TfLangs>(QString::fromStdString(RootDir()), QString(), &main));
+  forms.push_back(std::make_unique<TfDriveSelector>(QStringList{}, &main));
   return forms;
 }
 
