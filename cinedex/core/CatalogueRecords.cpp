@@ -20,6 +20,13 @@ std::vector<TDtNode*> FilmsOf(const TDtNode* medium) {
   return films;
 }
 
+std::vector<TDtNode*> CatalogueFilms(const TDtStorage& store) {
+  std::vector<TDtNode*> films;
+  for (TDtNode* medium : MediaOf(store))
+    for (TDtNode* film : medium->Sections()) films.push_back(film);
+  return films;
+}
+
 std::string RecordValue(const TDtNode* record, std::string_view name, std::string_view fallback) {
   const TDtNode* v = FindChild(record, name);
   return v ? v->ValueStr() : std::string(fallback);

@@ -19,6 +19,9 @@ TDtNode* MediasSection(const TDtStorage& store);
 // The Medium sections in stored order; the films of one medium likewise.
 std::vector<TDtNode*> MediaOf(const TDtStorage& store);
 std::vector<TDtNode*> FilmsOf(const TDtNode* medium);
+// Every film of the catalogue, medium by medium in stored order: the one walk
+// behind the find dialog, printing, the lookup administrator and the statistics.
+std::vector<TDtNode*> CatalogueFilms(const TDtStorage& store);
 
 // The value named `name` of a record, or `fallback` when there is none.
 std::string RecordValue(const TDtNode* record, std::string_view name, std::string_view fallback = {});

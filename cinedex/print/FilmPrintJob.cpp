@@ -8,13 +8,6 @@
 
 #include <QDir>
 
-std::vector<TDtNode*> CatalogueFilms(const TDtStorage& store) {
-  std::vector<TDtNode*> films;
-  for (TDtNode* medium : MediaOf(store))
-    for (TDtNode* film : FilmsOf(medium)) films.push_back(film);
-  return films;
-}
-
 QStringList ReportTemplateNames(const QString& rootDir) {
   QStringList names;
   const QDir folder(rootDir + QStringLiteral("Reports"));

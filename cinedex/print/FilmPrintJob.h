@@ -3,6 +3,7 @@
 // table is built, sorted and painted, then dropped; the painter keeps the
 // page pictures. Shared by the print dialog and the command line.
 
+#include "CatalogueRecords.h"
 #include "FilmReportRows.h"
 
 #include <QString>
@@ -12,9 +13,6 @@
 
 class TDtStorage;
 class TReportPainter;
-
-// Every film of the catalogue: each film of each medium, in document order.
-std::vector<TDtNode*> CatalogueFilms(const TDtStorage& store);
 
 // The names, without extension, of the "*.ret" files in rootDir/Reports.
 QStringList ReportTemplateNames(const QString& rootDir);

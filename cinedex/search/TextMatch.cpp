@@ -1,9 +1,7 @@
 #include "TextMatch.h"
 
-#include "CodePage1250.h"
+#include "CaseFold1250.h"
 #include "StripDiacritics.h"
-
-#include <QChar>
 
 namespace {
 
@@ -11,18 +9,11 @@ using FoldTable = std::array<unsigned char, 256>;
 
 unsigned char AsciiUpper(unsigned char b) { return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 32) : b; }
 
-// Upper case of a Windows-1250 byte, by Unicode's rules for its letter.
-unsigned char Upper1250(unsigned char b) {
-  const char32_t upper = QChar::toUpper(Cp1250ToUnicode(b));
-  const int back = UnicodeToCp1250(upper);
-  return back >= 0 ? static_cast<unsigned char>(back) : b;
-}
-
 FoldTable MakeTable(TextMatcher::Fold fold) {
   FoldTable t{};
   for (int i = 0; i < 256; ++i) {
     auto b = static_cast<unsigned char>(i);
-    if (fold != TextMatcher::Fold::AsciiCase) b = Upper1250(b);
+    if (fold != TextMatcher::Fold::AsciiCase) b = UpperCp1250(b);
     if (fold == TextMatcher::Fold::UpperWithoutDiacritics) b = static_cast<unsigned char>(StripDiacriticsByte(b));
     t[size_t(i)] = AsciiUpper(b);
   }
