@@ -55,6 +55,10 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   // The save button is the default button (Enter saves) or not.
   void SetSaveDefault(bool on) override;
   void BlinkTick() override { tmrBlikingTimer(); }
+  QStringList LookupEntries(LookupKind kind) const override;
+  void RenameLookupEntry(LookupKind kind, const QStringList& entries, const QString& old,
+                         const QString& renamed) override;
+  void RemoveLookupEntries(LookupKind kind, const QStringList& removed) override;
 
   // ---- what the main window plugs in
   // The title search buttons show; they ask the host to search.
@@ -132,6 +136,9 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   int Source() const;
   void SetSource(int source);
   QList<QComboBox*> CombosWithTag(int tag) const;
+  // The tag of a single-value list's combos, or the tick-list combo of a list.
+  static int TagOf(LookupKind kind);
+  TCheckedComboBox* TickListOf(LookupKind kind) const;
   QList<QComboBox*> LanguageCombos() const;
   void CopyEntriesToTag(QComboBox* from);
   static QStringList Entries(const QComboBox* combo);

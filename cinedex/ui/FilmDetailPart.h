@@ -2,7 +2,10 @@
 // What the browser and the main window need from the right half that shows
 // the selected film. The full editor implements the same interface.
 
+#include "LookupUsers.h"
+
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 struct TDtNode;
@@ -33,6 +36,16 @@ class FilmDetailPart {
   virtual void SetSaveDefault(bool on) = 0;
   // One tick of the window's 250 ms timer.
   virtual void BlinkTick() = 0;
+
+  // The lookup administrator's edits of one list. A right half without lookup
+  // combos has no entries and nothing to change.
+  virtual QStringList LookupEntries(LookupKind) const { return {}; }
+  // The list's combos get `entries` (the administrator's list after `old`
+  // got its new name); a selection or tick of `old` moves to `renamed`.
+  virtual void RenameLookupEntry(LookupKind, const QStringList& /*entries*/, const QString& /*old*/,
+                                 const QString& /*renamed*/) {}
+  // Each of `removed` leaves the list's combos.
+  virtual void RemoveLookupEntries(LookupKind, const QStringList& /*removed*/) {}
 };
 
 }  // namespace cinedex

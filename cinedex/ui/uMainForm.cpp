@@ -7,6 +7,7 @@
 #include "FindingWindowHost.h"
 #include "Language.h"
 #include "LanguageFiles.h"
+#include "LookupCommands.h"
 #include "MediaOperations.h"
 #include "QtText.h"
 #include "RootDir.h"
@@ -73,6 +74,7 @@ void TfMainForm::FormCreate() {
     lamps_ = new SiteLamps(*editor, this);
     webJobs_ = new WebJobs(*this, CatalogueStore, *browser_, *editor, *this);
   }
+  lookupCommands_ = new LookupCommands(*this, this);
   WireParts();
   findingHost_ = std::make_unique<FindingWindowHost>(CatalogueStore, *browser_, *detail_);
   finding_ = new TfFinding(CatalogueStore, *findingHost_, this);
@@ -113,6 +115,21 @@ void TfMainForm::EditGuid() { mediaOps_->btnGuidClick(); }
 
 void TfMainForm::SearchTitle(int, const QString&) {
   // The title search buttons stay hidden until the web search is part of the window.
+}
+
+QStringList TfMainForm::LookupEntries(LookupKind kind) { return detail_->LookupEntries(kind); }
+
+void TfMainForm::LookupEntryRenamed(LookupKind kind, const QStringList& entries, const QString& old,
+                                    const QString& renamed) {
+  detail_->RenameLookupEntry(kind, entries, old, renamed);
+}
+
+void TfMainForm::LookupEntriesRemoved(LookupKind kind, const QStringList& removed) {
+  detail_->RemoveLookupEntries(kind, removed);
+  detail_->SaveLookupLists(CatalogueStore);
+  detail_->LoadLookupLists(CatalogueStore);
+  browser_->lbxFilmsClick();
+  detail_->DiscardChanges();
 }
 
 void TfMainForm::InitializeCatalogue() {

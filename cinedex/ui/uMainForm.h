@@ -8,6 +8,7 @@
 #include "CatalogueHost.h"
 #include "DialogService.h"
 #include "FilmDetailHost.h"
+#include "LookupAdminHost.h"
 #include "MediaBrowser.h"
 #include "MediaOperationsHost.h"
 #include "OnlineUpdate.h"
@@ -36,6 +37,7 @@ class DiscFilms;
 class DonationPicture;
 class FilmDetailPart;
 class FindingWindowHost;
+class LookupCommands;
 class MediaOperations;
 class SiteLamps;
 class WebJobs;
@@ -58,7 +60,8 @@ class TfMainForm : public QMainWindow,
                    public CatalogueHost,
                    public MediaOperationsHost,
                    public FilmDetailHost,
-                   public UpdateHost {
+                   public UpdateHost,
+                   public LookupAdminHost {
   Q_OBJECT
  public:
   explicit TfMainForm(MainFormOptions options, QWidget* parent = nullptr);
@@ -109,6 +112,12 @@ class TfMainForm : public QMainWindow,
   void HideUpdateProgress() override;
   void EndProcess() override;
 
+  // LookupAdminHost
+  QStringList LookupEntries(LookupKind kind) override;
+  void LookupEntryRenamed(LookupKind kind, const QStringList& entries, const QString& old,
+                          const QString& renamed) override;
+  void LookupEntriesRemoved(LookupKind kind, const QStringList& removed) override;
+
   TDtStorage CatalogueStore;
   MediaBrowser* Browser() const { return browser_; }
   FilmDetailPart* Detail() const { return detail_; }
@@ -148,6 +157,7 @@ class TfMainForm : public QMainWindow,
   MediaOperations* mediaOps_ = nullptr;  // a child of the window
   SiteLamps* lamps_ = nullptr;           // a child; none without the full editor
   WebJobs* webJobs_ = nullptr;           // likewise
+  LookupCommands* lookupCommands_ = nullptr;  // a child of the window
 
   QMenu* Soubor1 = nullptr;
   QMenu* Funkce1 = nullptr;

@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "DiscFilms.h"
 #include "FilmDetailPart.h"
+#include "LookupCommands.h"
 #include "MediaOperations.h"
 #include "FilmPrintJob.h"
 #include "Translate.h"
@@ -77,6 +78,11 @@ void TfMainForm::BuildMenus() {
   Spravovat1 = NewMenu("Spravovat1", menuBar());
   menuBar()->addMenu(Spravovat1);
   Spravovat1->addActions({ops.Provstzlohu1, ops.V2});
+  const LookupCommands& lookups = *lookupCommands_;
+  Spravovat1->addSeparator();
+  Spravovat1->addActions({lookups.acLangAdmin, lookups.acDirectorAdmin, lookups.acGenreAdmin, lookups.acActorAdmin});
+  Spravovat1->addSeparator();
+  Spravovat1->addAction(lookups.acInformation);
 
   Nastaveni1 = NewMenu("Nastaveni1", menuBar());
   menuBar()->addMenu(Nastaveni1);
@@ -136,6 +142,9 @@ void TfMainForm::BuildToolbars() {
 
   browser_->AddUpperToolAction(ops.Provstzlohu1);
   browser_->AddUpperToolAction(acFind)->setObjectName(QStringLiteral("tbFind"));
+  for (QAction* admin : {lookupCommands_->acLangAdmin, lookupCommands_->acDirectorAdmin,
+                         lookupCommands_->acGenreAdmin, lookupCommands_->acActorAdmin})
+    browser_->AddUpperToolAction(admin);
   browser_->SetFilmListActions({ops.Koprovat1, ops.V1, ops.Vloit1});
 }
 
@@ -159,6 +168,7 @@ void TfMainForm::RetranslateUi() {
   // The operations are no widget: no language change reaches them by itself.
   mediaOps_->RetranslateUi();
   if (webJobs_) webJobs_->RetranslateUi();
+  lookupCommands_->RetranslateUi();
 }
 
 }  // namespace cinedex
