@@ -115,7 +115,9 @@ TfItemsEditor::TfItemsEditor(LookupAdminHost& host, QWidget* parent)
 
   progress_ = new TfItemsProgress(this);
 
-  connect(lbxList, &QListWidget::currentRowChanged, this, [this] {
+  // A click or a key selects; the focus alone only marks a current row and
+  // leaves edCurrentRow as it is.
+  connect(lbxList, &QListWidget::itemSelectionChanged, this, [this] {
     if (!incSearch_->IsOpen()) lbxListClick();
   });
   connect(btnChange, &QPushButton::clicked, this, &TfItemsEditor::btnChangeClick);
@@ -230,7 +232,7 @@ void TfItemsEditor::SelectFirst() {
 }
 
 void TfItemsEditor::lbxListClick() {
-  if (QListWidgetItem* item = lbxList->currentItem()) edCurrentRow->setText(item->text());
+  if (QListWidgetItem* item = lbxList->currentItem(); item && item->isSelected()) edCurrentRow->setText(item->text());
 }
 
 void TfItemsEditor::btnChangeClick() {

@@ -7,11 +7,9 @@
 #include "FilmDetailEditor.h"
 #include "ItemsProgress.h"
 #include "LookupCommands.h"
-#include "MediaOperationsFixture.h"
-#include "RootDir.h"
+#include "MainFormFixture.h"
 #include "StatisticsChart.h"
 #include "uItemsEditor.h"
-#include "uMainForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,16 +42,8 @@ std::string Catalogue() {
 class ItemsEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MediaTestApp();
     ASSERT_TRUE(dir.isValid());
-    root = dir.path().toStdString() + "/";
-    SetRootDir(root);
-    std::ofstream(root + "Cinedex.xml", std::ios::binary) << Catalogue();
-    MainFormOptions o;
-    o.endProcess = [](int) {};
-    form = std::make_unique<TfMainForm>(std::move(o));
-    form->InitializeCatalogue();
-    form->show();
+    form = StartMainForm(dir, Catalogue());
     editor = dynamic_cast<TFilmDetailEditor*>(form->Detail());
     ASSERT_NE(editor, nullptr);
     ui = std::make_unique<EditorControls>(editor);
@@ -106,7 +96,6 @@ class ItemsEditorTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  std::string root;
   ScriptedDialogs dialogs;
   std::unique_ptr<TfMainForm> form;
   TFilmDetailEditor* editor = nullptr;
@@ -293,6 +282,38 @@ TEST(ItemsProgress, TheMemoFillsInBatchesWhileTheEventLoopRuns) {
   EXPECT_EQ(memo->document()->lastBlock().text(), QString::number(lines - 1));
   EXPECT_EQ(bar->value(), bar->maximum());
   EXPECT_FALSE(progress.Filling());
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of `image` equal to `colour`.
+int PixelsOf(const QImage& image, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+
+TEST(StatisticsChart, DrawsInThePalettesColoursSoDarkThemesReadToo) {
+  MediaTestApp();
+  for (const bool dark : {false, true}) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark ? QColor(30, 30, 30) : QColor(240, 240, 240));
+    palette.setColor(QPalette::WindowText, dark ? QColor(250, 250, 250) : QColor(5, 5, 5));
+    palette.setColor(QPalette::Highlight, dark ? QColor(40, 120, 220) : QColor(0, 90, 200));
+    StatisticsChart chart;
+    chart.setPalette(palette);
+    chart.resize(340, 110);
+    chart.SetTitle(QStringLiteral("Filmy podle desetiletí"));
+    chart.SetBars({{QStringLiteral("1990"), 3}, {QStringLiteral("2000"), 0}, {QStringLiteral("2010"), 1}});
+    QImage image(chart.size(), QImage::Format_RGB32);
+    image.fill(palette.color(QPalette::Window));
+    chart.render(&image);
+    EXPECT_GT(PixelsOf(image, palette.color(QPalette::WindowText)), 50) << dark;  // title, labels, counts
+    EXPECT_GT(PixelsOf(image, palette.color(QPalette::Highlight)), 500) << dark;  // bars
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "EditorControls.h"
 #include "FilmDetailEditor.h"
 #include "MediaOperations.h"
+#include "MainFormFixture.h"
 #include "MediaOperationsFixture.h"
 #include "RootDir.h"
 #include "Translate.h"
@@ -39,16 +40,9 @@ const char kCatalogue[] =
 class MainFormWiringTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MediaTestApp();
     ASSERT_TRUE(dir.isValid());
     root = dir.path().toStdString() + "/";
-    SetRootDir(root);
-    std::ofstream(root + "Cinedex.xml", std::ios::binary) << kCatalogue;
-    MainFormOptions o;
-    o.endProcess = [](int) {};
-    form = std::make_unique<TfMainForm>(std::move(o));
-    form->InitializeCatalogue();
-    form->show();
+    form = StartMainForm(dir, kCatalogue);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     editor = dynamic_cast<TFilmDetailEditor*>(form->Detail());
