@@ -32,6 +32,7 @@ TfItemsProgress::TfItemsProgress(QWidget* parent) : QWidget(parent, Qt::Tool) {
   batches_ = new QTimer(this);
   batches_->setInterval(0);
   connect(batches_, &QTimer::timeout, this, [this] { AppendBatch(kBatchLines); });
+  TranslateForm(this);
 }
 
 void TfItemsProgress::Fill(int lineCount, std::function<QString(int)> line, qint64 steps,

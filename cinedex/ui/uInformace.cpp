@@ -95,6 +95,7 @@ TfInformace::TfInformace(LookupAdminHost& host, QWidget* parent) : QDialog(paren
   layout->addLayout(buttons);
   resize(377, 560);
   RetranslateUi();
+  TranslateForm(this);
 }
 
 void TfInformace::showEvent(QShowEvent* event) {

@@ -126,6 +126,7 @@ TfItemsEditor::TfItemsEditor(LookupAdminHost& host, QWidget* parent)
   // The cancel button: Escape closes too.
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
   RetranslateUi();
+  TranslateForm(this);
 }
 
 TfItemsEditor::~TfItemsEditor() = default;

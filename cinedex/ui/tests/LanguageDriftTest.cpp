@@ -11,6 +11,8 @@
 #include "XmlDsq4.h"
 #include "uAddMovieDlg.h"
 #include "uDriveSelector.h"
+#include "uInformace.h"
+#include "uItemsEditor.h"
 #include "uLangs.h"
 #include "uMainForm.h"
 #include "uPrePrint.h"
@@ -56,6 +58,8 @@ std::vector<std::unique_ptr<QWidget>> OpenEveryForm(TfMainForm& main) {
   forms.push_back(std::make_unique<TfPreviewCH>(&main));
   forms.push_back(std::make_unique<TfLangs>(QString::fromStdString(RootDir()), QString(), &main));
   forms.push_back(std::make_unique<TfDriveSelector>(QStringList{}, &main));
+  forms.push_back(std::make_unique<TfItemsEditor>(main, &main));
+  forms.push_back(std::make_unique<TfInformace>(main, &main));
   return forms;
 }
 
