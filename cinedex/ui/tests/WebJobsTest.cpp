@@ -124,7 +124,7 @@ class WebJobsTest : public ::testing::Test {
     return w;
   }
   QLineEdit* Url() { return Control<QLineEdit>(editor, "edURL"); }
-  QString Rating() { return Control<QLineEdit>(editor, "meHodnoceni")->text(); }
+  QString Rating() { return Control<QLineEdit>(editor, "meHodnoceni")->displayText(); }
   std::string Cover(const char* guid) { return ReadAll(root + "JPGs/" + guid + ".jpg"); }
   bool IsRed(const std::string& jpeg) {
     const QImage image = QImage::fromData(QByteArray::fromStdString(jpeg));
