@@ -59,6 +59,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   void RenameLookupEntry(LookupKind kind, const QStringList& entries, const QString& old,
                          const QString& renamed) override;
   void RemoveLookupEntries(LookupKind kind, const QStringList& removed) override;
+  bool TakeWebAddress(const QString& url, int source) override;
 
   // ---- what the main window plugs in
   // The title search buttons show; they ask the host to search.

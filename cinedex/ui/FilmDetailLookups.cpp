@@ -279,6 +279,16 @@ void TFilmDetailEditor::edURLExit() {
   SetSource(SourceFromUrl(ToCp1250(edURL->text()), hosts_, Source()));
 }
 
+bool TFilmDetailEditor::TakeWebAddress(const QString& url, int source) {
+  if (!edURL->isEnabled()) return false;
+  edURL->setText(url);
+  SetSource(source);
+  edURLExit();
+  QAction* download = sbDownloadInfo->defaultAction();
+  if (download) download->trigger();
+  return download != nullptr;
+}
+
 void TFilmDetailEditor::edURLDblClick() {
   // The text may come from a web page: it is opened as an address, never run.
   if (IsWebAddress(ToCp1250(edURL->text()))) QDesktopServices::openUrl(QUrl(edURL->text().trimmed()));

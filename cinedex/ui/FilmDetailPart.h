@@ -46,6 +46,10 @@ class FilmDetailPart {
                                  const QString& /*renamed*/) {}
   // Each of `removed` leaves the list's combos.
   virtual void RemoveLookupEntries(LookupKind, const QStringList& /*removed*/) {}
+  // A web search result was chosen: its film page and site (0 CSFD, 1 IMDB,
+  // 2 FDB) go into the URL edit and the data source, and the download action
+  // runs on them. False when no film is shown or there is no download action.
+  virtual bool TakeWebAddress(const QString& url, int source) = 0;
 };
 
 }  // namespace cinedex

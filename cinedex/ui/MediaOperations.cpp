@@ -222,7 +222,10 @@ void MediaOperations::acAddFilmExecute(bool byUser) {
     return;
   }
   const QString name = dialog.MovieName();
-  if (!TrimBlanks(name).isEmpty()) SetFilmTitle(film, name);
+  if (TrimBlanks(name).isEmpty()) return;
+  SetFilmTitle(film, name);
+  if (dialog.DownloadInfoNow())
+    host_.StartFilmSearch(name, dialog.SearchImdb(), dialog.SearchFdb(), dialog.SearchCsfd());
 }
 
 void MediaOperations::acRemoveFilmExecute(bool byUser) {

@@ -21,6 +21,8 @@ class MediaOperationsHost : public SaveQuestion {
   // "Dočasné" in the current language.
   virtual QString TempMediumCaption() = 0;
   virtual bool SaveDatabase() = 0;
+  // The web search for a new film's title on the ticked sites.
+  virtual void StartFilmSearch(const QString& title, bool searchImdb, bool searchFdb, bool searchCsfd) = 0;
 };
 
 }  // namespace cinedex

@@ -15,9 +15,6 @@
 
 namespace cinedex {
 
-// The "search now" choice is kept with the other options; the new-film action
-// starts no web search from it until the film search is part of the program.
-
 namespace {
 
 constexpr const char* kOptionsPath = "Options\\AddMovieDlg";
@@ -113,6 +110,11 @@ QCheckBox* TfAddMovieDlg::StoredBox(const char* name) const {
 }
 
 QString TfAddMovieDlg::MovieName() const { return edMovieName->text(); }
+void TfAddMovieDlg::SetMovieName(const QString& name) { edMovieName->setText(name); }
+bool TfAddMovieDlg::DownloadInfoNow() const { return chkDownloadInfoNow->isChecked(); }
+bool TfAddMovieDlg::SearchImdb() const { return chkIMDB->isChecked(); }
+bool TfAddMovieDlg::SearchCsfd() const { return chkCSFD->isChecked(); }
+bool TfAddMovieDlg::SearchFdb() const { return chkFDB->isChecked(); }
 
 TfAddMovieDlg::~TfAddMovieDlg() { StoreOptions(); }
 

@@ -21,6 +21,12 @@ class TfAddMovieDlg : public QDialog {
 
   // The name typed into edMovieName.
   QString MovieName() const;
+  void SetMovieName(const QString& name);
+  // The ticked choices: search at once, and on which sites.
+  bool DownloadInfoNow() const;
+  bool SearchImdb() const;
+  bool SearchCsfd() const;
+  bool SearchFdb() const;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -76,6 +76,7 @@ void TfMainForm::FormCreate() {
   }
   lookupCommands_ = new LookupCommands(*this, this);
   WireParts();
+  WireWebSearch();
   findingHost_ = std::make_unique<FindingWindowHost>(CatalogueStore, *browser_, *detail_);
   finding_ = new TfFinding(CatalogueStore, *findingHost_, this);
   BuildServices();

@@ -36,6 +36,7 @@ namespace cinedex {
 class DiscFilms;
 class DonationPicture;
 class FilmDetailPart;
+class FilmWebSearch;
 class FindingWindowHost;
 class LookupCommands;
 class MediaOperations;
@@ -100,6 +101,7 @@ class TfMainForm : public QMainWindow,
   QString ProgramName() override { return QStringLiteral("Cinedex"); }
   QString TempMediumCaption() override;
   bool SaveDatabase() override;
+  void StartFilmSearch(const QString& title, bool searchImdb, bool searchFdb, bool searchCsfd) override;
 
   // FilmDetailHost
   void ShowFilmTitle(const QString& title) override;
@@ -123,6 +125,8 @@ class TfMainForm : public QMainWindow,
   FilmDetailPart* Detail() const { return detail_; }
   MediaOperations& Operations() { return *mediaOps_; }
   WebJobs* Jobs() const { return webJobs_; }
+  // The title search on the film sites and its result dialog.
+  FilmWebSearch& WebSearch() { return *webSearch_; }
 
  signals:
   // The first idle moment after the window is shown: the availability probes
@@ -143,6 +147,7 @@ class TfMainForm : public QMainWindow,
   // Saves the film (asking first, or not) and the database, then ends the program.
   void CloseCatalogue(bool askAboutFilm);
   void WireParts();
+  void WireWebSearch();
   void BuildMenus();
   void BuildToolbars();
   void RetranslateUi();
@@ -158,6 +163,7 @@ class TfMainForm : public QMainWindow,
   SiteLamps* lamps_ = nullptr;           // a child; none without the full editor
   WebJobs* webJobs_ = nullptr;           // likewise
   LookupCommands* lookupCommands_ = nullptr;  // a child of the window
+  FilmWebSearch* webSearch_ = nullptr;   // a child of the window
 
   QMenu* Soubor1 = nullptr;
   QMenu* Funkce1 = nullptr;

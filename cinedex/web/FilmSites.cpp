@@ -33,13 +33,16 @@ SiteHosts ReadSiteHosts(const TDtStorage& store) {
 }
 
 std::string SiteDomain(std::string_view host) {
-  std::string h(host);
+  std::string h(host.substr(host.find("://") == std::string_view::npos ? 0 : host.find("://") + 3));
   std::transform(h.begin(), h.end(), h.begin(), [](char c) { return AsciiLower(c); });
   if (h.rfind("www.", 0) == 0) h.erase(0, 4);
   return h;
 }
 
-std::string SiteBaseAddress(std::string_view host) { return "http://" + std::string(host); }
+std::string SiteBaseAddress(std::string_view host) {
+  // The sites send http to https today; a redirect would end a search.
+  return host.find("://") == std::string_view::npos ? "https://" + std::string(host) : std::string(host);
+}
 
 bool UrlHasSiteDomain(std::string_view url, std::string_view host) {
   const std::string domain = AsciiUpper(SiteDomain(host));

@@ -11,6 +11,8 @@ class TDtStorage;
 // The source index of a film record and of the data-source choice.
 enum FilmSource : int { kSourceCsfd = 0, kSourceImdb = 1, kSourceFdb = 2 };
 
+// A host may carry its scheme ("http://127.0.0.1:8080"); without one it is
+// reached by https.
 struct SiteHosts {
   std::string imdb = "www.imdb.com";
   std::string csfd = "www.csfd.cz";
@@ -21,9 +23,10 @@ struct SiteHosts {
 // its default.
 SiteHosts ReadSiteHosts(const TDtStorage& store);
 
-// The domain of a host: lower case, without a leading "www.".
+// The domain of a host: lower case, without its scheme and a leading "www.".
 std::string SiteDomain(std::string_view host);
-// "http://" and the host, no path: film page links are appended to it.
+// The scheme and the host, no path: film page links are appended to it.
+// "https://" unless the host names its scheme.
 std::string SiteBaseAddress(std::string_view host);
 // The URL holds the host's domain, compared in capitals.
 bool UrlHasSiteDomain(std::string_view url, std::string_view host);

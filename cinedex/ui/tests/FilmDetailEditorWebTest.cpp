@@ -421,6 +421,17 @@ TEST_F(FilmDetailEditorTest, TitleSearchAndDownloadAreReachedByKeys) {
   QTest::keyClick(ui->edURL, Qt::Key_Return);
   EXPECT_EQ(downloads, 1);
   EXPECT_EQ(databaseSaves, 0);
+
+  // A chosen search result: its address and site, then the download.
+  EXPECT_TRUE(editor->TakeWebAddress(QStringLiteral("https://www.imdb.com/title/tt0087332/"), 1));
+  EXPECT_EQ(ui->edURL->text(), QStringLiteral("https://www.imdb.com/title/tt0087332/"));
+  EXPECT_TRUE(ui->rgSourceItems[1]->isChecked());
+  EXPECT_EQ(downloads, 2);
+  editor->SetDownloadAction(nullptr);
+  EXPECT_FALSE(editor->TakeWebAddress(QStringLiteral("https://www.fdb.cz/film/x/1"), 2));
+  EXPECT_TRUE(ui->rgSourceItems[2]->isChecked());
+  editor->LoadFilmDetail(nullptr);  // no film: nothing is taken
+  EXPECT_FALSE(editor->TakeWebAddress(QStringLiteral("https://www.csfd.cz/film/1/"), 0));
 }
 
 }  // namespace

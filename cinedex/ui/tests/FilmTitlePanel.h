@@ -32,6 +32,7 @@ class FilmTitlePanel : public QLabel, public FilmDetailPart {
   QString TitleCaption() const override { return text(); }
   void SetSaveDefault(bool) override {}
   void BlinkTick() override {}
+  bool TakeWebAddress(const QString&, int) override { return false; }
 
   QString ShownTitle() const { return text(); }
 };

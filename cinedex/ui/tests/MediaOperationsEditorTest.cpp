@@ -74,6 +74,7 @@ class MediaOperationsEditorTest : public ::testing::Test, public MediaOperations
   MediaBrowser* browser = nullptr;
   MediaOperations* ops = nullptr;  // a child of the window
   int databaseSaves = 0;
+  void StartFilmSearch(const QString&, bool, bool, bool) override {}
 };
 
 TEST_F(MediaOperationsEditorTest, PastedFilmKeepsItsValuesThroughTheEditorsSave) {

@@ -98,6 +98,9 @@ class MediaOperationsTest : public ::testing::Test, public MediaOperationsHost {
   QString TempMediumCaption() override { return FromCp1250(kTempBytes); }
   bool AskSaveChanges() override { return ++saveQuestions, false; }
   bool SaveDatabase() override { return ++databaseSaves, true; }
+  void StartFilmSearch(const QString& title, bool imdb, bool fdb, bool csfd) override {
+    searches << QStringLiteral("%1 %2%3%4").arg(title).arg(int(imdb)).arg(int(fdb)).arg(int(csfd));
+  }
 
   QStringList TreeTexts() const { return browser->MediumTexts(); }
   BrowserControls C() const { return BrowserControls(window.get()); }
@@ -136,4 +139,5 @@ class MediaOperationsTest : public ::testing::Test, public MediaOperationsHost {
   MediaBrowser* browser = nullptr;
   MediaOperations* ops = nullptr;  // a child of the window
   int saveQuestions = 0, databaseSaves = 0;
+  QStringList searches;  // "title imdb fdb csfd" of every web search started
 };

@@ -4,6 +4,7 @@
 #include "uAddMovieDlg.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QStatusBar>
 
@@ -169,10 +170,25 @@ TEST_F(MediaOperationsTest, NewFilmDialogNamesTheFilmOrRemovesItOnCancel) {
   EXPECT_EQ(RecordValue(named, "guid").size(), 38u);
   EXPECT_EQ(browser->SelectedFilmText(), QStringLiteral(" Nový film"));
   EXPECT_EQ(detail->shown, named);
+  EXPECT_EQ(searches, QStringList{QStringLiteral(" Nový film 111")});  // "search now" is ticked by default
 
   WhenModal([](QDialog* d) { d->accept(); });
   ops->acAddFilm->trigger();
   EXPECT_NE(Film("- NoName -"), nullptr);
+  WhenModal([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("edMovieName"))->setText(QStringLiteral("Bez hledání"));
+    d->findChild<QCheckBox*>(QStringLiteral("chkFDB"))->click();
+    d->accept();
+  });
+  ops->acAddFilm->trigger();
+  WhenModal([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("edMovieName"))->setText(QStringLiteral("Ani teď"));
+    d->findChild<QCheckBox*>(QStringLiteral("chkDownloadInfoNow"))->click();
+    d->accept();
+  });
+  ops->acAddFilm->trigger();
+  // No search for a film without a name, nor without "search now"; the sites as ticked.
+  EXPECT_EQ(searches, (QStringList{QStringLiteral(" Nový film 111"), QStringLiteral("Bez hledání 101")}));
 
   Select("001");
   dialogs.answer(DlgYes);

@@ -38,7 +38,9 @@ TEST(SourceFromUrl, HostsAreSettings) {
 TEST(FilmSites, DomainAndBaseAddress) {
   EXPECT_EQ(SiteDomain("WWW.Imdb.COM"), "imdb.com");
   EXPECT_EQ(SiteDomain("m.imdb.com"), "m.imdb.com");
-  EXPECT_EQ(SiteBaseAddress("www.csfd.cz"), "http://www.csfd.cz");
+  EXPECT_EQ(SiteBaseAddress("www.csfd.cz"), "https://www.csfd.cz");
+  EXPECT_EQ(SiteBaseAddress("http://127.0.0.1:8080"), "http://127.0.0.1:8080");
+  EXPECT_EQ(SiteDomain("http://WWW.Csfd.cz"), "csfd.cz");
 }
 
 TEST(FilmSites, HostsComeFromTheSettingsOrTheirDefaults) {
