@@ -2,6 +2,7 @@
 
 #include "FilmDetailEditor.h"
 #include "FilmWebSearch.h"
+#include "WebJobs.h"
 #include "uAddMovieDlg.h"
 #include "uDwnldResult.h"
 #include "uMainForm.h"
@@ -11,11 +12,13 @@ namespace cinedex {
 void TfMainForm::WireWebSearch() {
   webSearch_ = new FilmWebSearch(this, [this] { return ReadSiteHosts(CatalogueStore); });
   connect(webSearch_, &FilmWebSearch::ResultChosen, this, [this](const QString& url, int source) {
-    // The download action closes the results once its information is taken;
-    // without one, the choice is all there is to do.
+    // The download action's review closes the results once its facts are
+    // taken over; without a film or an action, the choice is all there is.
     if (!detail_->TakeWebAddress(url, source)) webSearch_->DwnldResult()->accept();
   });
   if (auto* editor = dynamic_cast<TFilmDetailEditor*>(detail_)) editor->ShowTitleSearch(true);
+  // Facts taken over from the chosen film page end the choice.
+  if (webJobs_) connect(webJobs_, &WebJobs::InfoTakenOver, webSearch_->DwnldResult(), &QDialog::accept);
 }
 
 void TfMainForm::StartFilmSearch(const QString& title, bool searchImdb, bool searchFdb, bool searchCsfd) {
