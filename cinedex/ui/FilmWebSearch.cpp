@@ -59,13 +59,9 @@ void FilmWebSearch::StartFilmSearch(const QString& title, bool searchImdb, bool 
 
 void FilmWebSearch::ResultsPage(int source, const QByteArray& page) {
   if (panel_) {
-    static const struct {
-      const char* key;
-      const char* text;
-    } kCaptions[] = {{"Zpracovavajise0", "Zpracovávají se výsledky z CSFD..."},
-                     {"Zpracovavajise", "Zpracovávají se výsledky z IMDB..."},
-                     {"Zpracovavajise1", "Zpracovávají se výsledky z FDB..."}};
-    panel_->setText(Translate(kCaptions[source].key, QString::fromUtf8(kCaptions[source].text)));
+    panel_->setText(source == kSourceImdb   ? Translate("Zpracovavajise", QStringLiteral("Zpracovávají se výsledky z IMDB..."))
+                    : source == kSourceCsfd ? Translate("Zpracovavajise0", QStringLiteral("Zpracovávají se výsledky z CSFD..."))
+                                            : Translate("Zpracovavajise1", QStringLiteral("Zpracovávají se výsledky z FDB...")));
     panel_->repaint();
   }
   dwnldResult_->AddResultsPage(source, page.toStdString());

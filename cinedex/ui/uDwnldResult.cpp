@@ -4,6 +4,7 @@
 #include "FilmSites.h"
 #include "IncSearch.h"
 #include "QtText.h"
+#include "Translate.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -119,6 +120,7 @@ TfDwnldResult::TfDwnldResult(QWidget* parent) : QDialog(parent) {
   connect(btnOk, &QPushButton::clicked, this, &TfDwnldResult::btnOkClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   RetranslateUi();
+  TranslateForm(this);
   ResetResults(SiteHosts{});
 }
 

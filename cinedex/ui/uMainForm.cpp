@@ -114,10 +114,6 @@ void TfMainForm::FilmSaved() {
 
 void TfMainForm::EditGuid() { mediaOps_->btnGuidClick(); }
 
-void TfMainForm::SearchTitle(int, const QString&) {
-  // The title search buttons stay hidden until the web search is part of the window.
-}
-
 QStringList TfMainForm::LookupEntries(LookupKind kind) { return detail_->LookupEntries(kind); }
 
 void TfMainForm::LookupEntryRenamed(LookupKind kind, const QStringList& entries, const QString& old,
