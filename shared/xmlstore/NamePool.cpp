@@ -106,13 +106,14 @@ const TDtName* TStringStg::Acquire(std::string_view name) {
     return e;
   }
   if (name.size() > UINT32_MAX) throw std::length_error("name too long");
-  auto* e = static_cast<TDtName*>(std::malloc(sizeof(TDtName) + name.size() + 1));
+  const size_t padded = xmlstore::PaddedNameSize(name.size());
+  auto* e = static_cast<TDtName*>(std::malloc(sizeof(TDtName) + padded));
   if (!e) throw std::bad_alloc();
   e->Hash = hash;
   e->RefCount = 1;
   e->Length = static_cast<uint32_t>(name.size());
+  std::memset(e->Text() + padded - 8, 0, 8);
   std::memcpy(e->Text(), name.data(), name.size());
-  e->Text()[name.size()] = '\0';
   slots_[i] = e;
   ++count_;
   return e;

@@ -44,11 +44,6 @@ bool Unlink(TDtNode* parent, TDtNode* node, size_t bound) {
 }
 }  // namespace
 
-struct TDtStorage::OpenRecord {
-  OpenRecord* next;
-  TDtNode* section;
-};
-
 struct TDtStorage::TextBlock {
   TextBlock* next;
   size_t size;
@@ -259,15 +254,19 @@ void TDtStorage::AppendChild(TDtNode* parent, TDtNode* child) noexcept {
 }
 
 TDtNode* TDtStorage::CreateSection(TDtNode* parent, std::string_view name) {
+  return CreateSection(parent, names_.Acquire(name));
+}
+
+TDtNode* TDtStorage::CreateSection(TDtNode* parent, const TDtName* name) {
   OpenRecord* rec = PushRecord();
-  if (!rec) return nullptr;
-  TDtNode* s = NewNode(true);
+  TDtNode* s = rec ? NewNode(true) : nullptr;
   if (!s) {
-    PopRecord();
+    if (rec) PopRecord();
+    names_.Release(name);
     return nullptr;
   }
   s->Flags = nfSection | nfElement;
-  s->NameRef = names_.Acquire(name);
+  s->NameRef = name;
   if (parent) {
     L(s)->Parent = parent;
     AppendChild(parent, s);

@@ -21,6 +21,12 @@ struct TDtStorage::Block {
   TDtNode* Slot(unsigned i) noexcept { return reinterpret_cast<TDtNode*>(this) + i; }
 };
 
+// A record of the open-section stack.
+struct TDtStorage::OpenRecord {
+  OpenRecord* next;
+  TDtNode* section;
+};
+
 namespace xmlstore {
 
 // Upper-case of each Windows-1250 byte (Czech and the other Central European
@@ -34,6 +40,10 @@ inline bool SameNameFolded(const char* a, const char* b, size_t n) noexcept {
       return false;
   return true;
 }
+
+// A pooled name's text is followed by zero bytes up to a whole number of
+// 8-byte words (at least one zero byte), so it can be read a word at a time.
+inline constexpr size_t PaddedNameSize(size_t length) noexcept { return (length + 8) & ~size_t(7); }
 
 // Flags word of a free slot: a bit no live node carries.
 inline constexpr uint32_t kFreeMarker = 0x80000000u;

@@ -245,7 +245,8 @@ struct TParseCtx {
   TInputArbiter* Arbiter;
   char* Start;
   char* HandlerStart;
-  struct TNameCache* NameCache;  // names read lately: shared without a pool search
+  struct TNameCache* NameCache;  // names read lately: shared without a pool search, and
+                                 // the attribute names of recent elements, tried first
   bool KeepMultiline;
   TDtResult Outcome;  // the last error recorded (a policy may let it by)
 
@@ -486,6 +487,7 @@ private:
   void ReleaseSubtree(TDtNode* node) noexcept;
   void AppendChild(TDtNode* parent, TDtNode* child) noexcept;
   TDtNode* CreateSection(TDtNode* parent, std::string_view name);
+  TDtNode* CreateSection(TDtNode* parent, const TDtName* name);  // takes over a use of `name`
   TDtNode* CreateValue(TDtNode* parent, const TDtName* name, std::string_view value);
   OpenRecord* PushRecord();
   void PopRecord() noexcept;

@@ -3,24 +3,50 @@
 
 #include "StoreInternal.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <istream>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace xmlstore;
 
-// Reader access to the storage's internals: values read from the input keep
-// their text where it lies in the storage-owned input buffer.
+// Names read lately. Every entry holds a use of its name, so that pointers
+// stay valid (and unique to their text) for the whole parse.
 struct TNameCache {
+  static constexpr unsigned kOrderLength = 32;
+  // The attribute names of the last element of one name, in file order:
+  // records repeat them, so the next such element tries them first.
+  struct Order {
+    const TDtName* element;
+    const TDtName* names[kOrderLength];
+  };
   const TDtName* slot[256];
+  Order orders[8];
+  Order* order;             // of the start tag being read; nullptr: none
+  unsigned next;            // position of its next attribute
 };
 
+// Reader access to the storage's internals: values read from the input keep
+// their text where it lies in the storage-owned input buffer.
 struct TStorageAccess {
-  // A use of the pooled name, looked up in the parse's cache first. Cached
-  // entries hold a use of their own, so they stay valid during the parse.
+  // Makes `held` hold a use of `name` instead of its former name.
+  static void Hold(TParseCtx& x, const TDtName*& held, const TDtName* name) noexcept {
+    if (held == name) return;
+    x.Storage->names_.Release(held);
+    held = name;
+    if (name) ++const_cast<TDtName*>(name)->RefCount;
+  }
+  static const TDtName* Use(const TDtName* name) noexcept {
+    ++const_cast<TDtName*>(name)->RefCount;
+    return name;
+  }
+  // A use of the pooled name, looked up in the parse's cache first.
   static const TDtName* AcquireName(TParseCtx& x, std::string_view name) {
     if (name.empty()) return nullptr;
     auto h = (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 +
@@ -30,8 +56,7 @@ struct TStorageAccess {
       x.Storage->names_.Release(e);
       e = x.Storage->names_.Acquire(name);
     }
-    ++const_cast<TDtName*>(e)->RefCount;
-    return e;
+    return Use(e);
   }
   // Names are short: a plain loop beats a library call.
   static bool SameBytes(const char* a, const char* b, size_t n) noexcept {
@@ -40,16 +65,47 @@ struct TStorageAccess {
     return true;
   }
   static void DropNameCache(TParseCtx& x) noexcept {
-    for (const TDtName*& e : x.NameCache->slot) {
-      x.Storage->names_.Release(e);
-      e = nullptr;
+    TNameCache& c = *x.NameCache;
+    for (const TDtName*& e : c.slot) Hold(x, e, nullptr);
+    for (TNameCache::Order& o : c.orders) {
+      Hold(x, o.element, nullptr);
+      for (const TDtName*& e : o.names) Hold(x, e, nullptr);
     }
   }
-  static TDtNode* AddParsedValue(TParseCtx& x, std::string_view name, char* text, size_t len) {
+  static TDtNode* Current(const TParseCtx& x) noexcept {
+    const TDtStorage::OpenRecord* r = x.Storage->open_;
+    return r ? r->section : nullptr;
+  }
+  // Opens a section as OpenSection does, its name shared through the cache.
+  // The attributes that follow are tried against the order of the last
+  // element of that name.
+  static TDtNode* OpenParsedSection(TParseCtx& x, std::string_view name) {
     TDtStorage& s = *x.Storage;
-    TDtNode* parent = s.CurrentSection();
-    if (!parent) return nullptr;
     const TDtName* n = AcquireName(x, name);
+    TDtNode* parent = s.open_ ? s.open_->section : s.root_;
+    TDtNode* sec = s.CreateSection(parent, n);
+    if (sec && n) {
+      TNameCache& c = *x.NameCache;
+      TNameCache::Order& o = c.orders[(reinterpret_cast<uintptr_t>(n) >> 4) & 7];
+      if (o.element != n) {
+        Hold(x, o.element, n);
+        for (const TDtName*& e : o.names) Hold(x, e, nullptr);
+      }
+      c.order = &o;
+      c.next = 0;
+    }
+    return sec;
+  }
+  // Stores a named attribute of the current section and notes its name in
+  // the element's order. `pooled` is the name's entry when known.
+  static TDtNode* AddParsedValue(TParseCtx& x, const TDtName* pooled, std::string_view name, char* text,
+                                 size_t len) {
+    TDtStorage& s = *x.Storage;
+    TDtNode* parent = Current(x);
+    if (!parent) return nullptr;
+    const TDtName* n = pooled ? Use(pooled) : AcquireName(x, name);
+    TNameCache& c = *x.NameCache;
+    if (c.order && c.next < TNameCache::kOrderLength) Hold(x, c.order->names[c.next++], n);
     // The next slot of the newest block, else the pool's general path.
     TDtStorage::Block* b = s.blocks_;
     TDtNode* v;
@@ -107,7 +163,7 @@ inline void SkipBlanks(TParseCtx& x) noexcept {
   x.Cur = p;
 }
 
-inline bool HasOpen(const TParseCtx& x) noexcept { return x.Storage->CurrentSection() != nullptr; }
+inline bool HasOpen(const TParseCtx& x) noexcept { return TStorageAccess::Current(x) != nullptr; }
 
 inline void SetText(TParseCtx& x, char* s, size_t len) noexcept {
   x.TextStart = s;
@@ -143,26 +199,32 @@ bool HWhite(TParseCtx& x) {
   return true;
 }
 
-bool ReadXmlName(TParseCtx& x) {
-  if (x.Cur >= x.End) return x.Fail("Empty name.");
-  char* const s = x.Cur;
+// The end of the name that starts at `s` (before the end of the input): its
+// first byte, whatever it is, then name characters.
+char* NameEnd(const TParseCtx& x, char* s) noexcept {
   char* const e = x.End;
-  uint64_t set[4] = {x.NameSet[0], x.NameSet[1], x.NameSet[2], x.NameSet[3]};
+  const uint64_t set[4] = {x.NameSet[0], x.NameSet[1], x.NameSet[2], x.NameSet[3]};
   char* p = s + 1;
   while (p < e) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (!((set[c >> 6] >> (c & 63)) & 1)) break;
     ++p;
   }
-  x.Cur = p;
-  SetText(x, s, static_cast<size_t>(p - s));
+  return p;
+}
+
+bool ReadXmlName(TParseCtx& x) {
+  if (x.Cur >= x.End) return x.Fail("Empty name.");
+  char* const s = x.Cur;
+  x.Cur = NameEnd(x, s);
+  SetText(x, s, static_cast<size_t>(x.Cur - s));
   return true;
 }
 
 void StoreElementText(TParseCtx& x, char* s, size_t len) {
   if (!(x.Flags & pfPreserve) && !(x.KeepMultiline && IsMultiline(s, len))) Collapse(s, len);
   len = DecodeEntities(s, len);
-  if (TDtNode* sec = x.Storage->CurrentSection()) TStorageAccess::SetParsedText(sec, s, len);
+  if (TDtNode* sec = TStorageAccess::Current(x)) TStorageAccess::SetParsedText(sec, s, len);
 }
 
 bool ReadCData(TParseCtx& x, char* content) {
@@ -171,7 +233,7 @@ bool ReadCData(TParseCtx& x, char* content) {
   if (x.State == psOutside) return x.Fail("Unexpected CDATA!");
   x.Cur = close + 3;
   if (x.SkipDepth == 0) {
-    TDtNode* sec = x.Storage->CurrentSection();
+    TDtNode* sec = TStorageAccess::Current(x);
     if (sec && !sec->HasValue()) {
       TStorageAccess::SetParsedText(sec, content, static_cast<size_t>(close - content));
       sec->Flags |= nfCData;
@@ -189,8 +251,9 @@ bool StartTag(TParseCtx& x) {
   } else if (!x.Arbiter->AcceptSection(x, name)) {
     x.SkipDepth = 1;
   }
+  x.NameCache->order = nullptr;
   if (x.SkipDepth == 0) {
-    TDtNode* sec = x.Storage->OpenSection(name);
+    TDtNode* sec = TStorageAccess::OpenParsedSection(x, name);
     if (!sec) return x.Fail("Out of memory!");
     x.Arbiter->SectionOpened(x, sec);
   }
@@ -209,7 +272,7 @@ bool CloseTag(TParseCtx& x) {
   if (x.SkipDepth > 0) {
     --x.SkipDepth;
   } else {
-    TDtNode* sec = x.Storage->CurrentSection();
+    TDtNode* sec = TStorageAccess::Current(x);
     if (!x.Storage->CloseSection(name)) return x.Fail("Bad section closed!");
     x.Arbiter->SectionClosed(x, sec);
   }
@@ -271,36 +334,143 @@ bool HTagOpen(TParseCtx& x) {
   }
 }
 
+// Whether the input at `p`, with `room` bytes readable, starts with the
+// pooled `name`: names of up to 16 bytes are compared a word at a time.
+bool InputStartsWith(const char* p, size_t room, const TDtName* name) noexcept {
+  const size_t len = name->Length;
+  const char* t = name->Text();
+  if (len > 16 || room < 16) return TStorageAccess::SameBytes(p, t, len);
+  auto word = [](const char* s) {
+    uint64_t w;
+    std::memcpy(&w, s, 8);
+    return w;
+  };
+  // The bits of the first n bytes of a word.
+  auto first = [](size_t n) -> uint64_t {
+    if (n >= 8) return ~uint64_t(0);
+    if constexpr (std::endian::native == std::endian::little) return (uint64_t(1) << (8 * n)) - 1;
+    return ~uint64_t(0) << (64 - 8 * n);
+  };
+  if ((word(p) ^ word(t)) & first(len)) return false;
+  return len <= 8 || !((word(p + 8) ^ word(t + 8)) & first(len - 8));
+}
+
+// The closing `quote` in [p, end), or nullptr; `amp` tells whether an '&'
+// stands before it. Sixteen bytes at a time where the input allows.
+inline __attribute__((always_inline)) char* FindClosingQuote(char* p, char* const end, char quote,
+                                                             bool& amp) noexcept {
+  unsigned amps = 0;
+#if defined(__SSE2__)
+  const __m128i q = _mm_set1_epi8(quote);
+  const __m128i a = _mm_set1_epi8('&');
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, q)));
+    const auto here = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, a)));
+    if (quotes) {
+      amps |= here & ((quotes & (0u - quotes)) - 1);  // those before the first quote
+      amp = amps != 0;
+      return p + __builtin_ctz(quotes);
+    }
+    amps |= here;
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == quote) {
+      amp = amps != 0;
+      return p;
+    }
+    amps |= *p == '&';
+  }
+  return nullptr;
+}
+
+bool IsXmlPrefixed(std::string_view name) noexcept {
+  return (name[0] | 0x20) == 'x' && name.size() >= 4 && SameName(name.substr(0, 4), "xml:");
+}
+
+// An attribute in its usual form: name="value" with no blanks around "=",
+// the value quoted, the name not one of xml:.
+struct PlainAttribute {
+  std::string_view name;
+  const TDtName* pooled;  // the name's entry, when the element's order knew it
+  char* value;            // after the opening quote
+  char* close;            // the closing quote
+  bool amp;               // an '&' stands in the value
+};
+
+// Looks for a plain attribute at the cursor without changing anything. The
+// name at the same position of the last element of this name is tried
+// first: when the input holds it, ending where the name reader would end
+// it, it is the name the reader would read.
+bool FindPlainAttribute(const TParseCtx& x, PlainAttribute& a) noexcept {
+  char* const p = x.Cur;
+  char* const end = x.End;
+  const TNameCache& c = *x.NameCache;
+  const TDtName* want = c.order && c.next < TNameCache::kOrderLength ? c.order->names[c.next] : nullptr;
+  char* nameEnd;
+  // The input's closing zero byte is readable too.
+  if (want && size_t(end - p) > want->Length && InputStartsWith(p, size_t(end - p) + 1, want) &&
+      !x.IsNameChar(static_cast<unsigned char>(p[want->Length]))) {
+    a.pooled = want;
+    nameEnd = p + want->Length;
+  } else {
+    a.pooled = nullptr;
+    nameEnd = NameEnd(x, p);
+  }
+  if (end - nameEnd < 2 || nameEnd[0] != '=' || (nameEnd[1] != '"' && nameEnd[1] != '\'')) return false;
+  a.name = {p, static_cast<size_t>(nameEnd - p)};
+  if (IsXmlPrefixed(a.name)) return false;
+  a.value = nameEnd + 2;
+  a.amp = false;
+  a.close = FindClosingQuote(a.value, end, nameEnd[1], a.amp);
+  return a.close != nullptr;
+}
+
 bool HEquals(TParseCtx& x);
 
 bool HLiteral(TParseCtx& x) {
-  if (x.State != psInTag) return FallBack(x, "Unexpected literal!");
-  if (!x.Syntax->ReadName(x)) return false;
-  x.State = psAfterName;
-  // The usual name="value" goes on at once; the "=" handler starts here as
-  // it would from the main loop.
-  if (x.Cur < x.End && *x.Cur == '=' && x.Dispatch[static_cast<unsigned char>('=')] == HEquals) {
+  const bool plainForms = x.SkipDepth == 0 && x.Syntax->ReadName == ReadXmlName &&
+                          x.Dispatch[static_cast<unsigned char>('=')] == HEquals;
+  for (;;) {
+    if (x.State != psInTag) return FallBack(x, "Unexpected literal!");
+    PlainAttribute a;
+    if (plainForms && FindPlainAttribute(x, a)) {
+      // In one go what the "=" and quote handlers do with this form.
+      x.HandlerStart = a.value - 2;
+      size_t len = static_cast<size_t>(a.close - a.value);
+      if (a.amp) len = DecodeEntities(a.value, len);
+      x.Cur = a.close + 1;
+      SetText(x, a.value, len);
+      SkipBlanks(x);
+      if (!TStorageAccess::AddParsedValue(x, a.pooled, a.name, a.value, len)) return x.Fail("Out of memory!");
+    } else {
+      if (!x.Syntax->ReadName(x)) return false;
+      x.State = psAfterName;
+      // The "=" handler starts here as it would from the main loop.
+      if (x.Cur >= x.End || *x.Cur != '=' || x.Dispatch[static_cast<unsigned char>('=')] != HEquals) return true;
+      x.HandlerStart = x.Cur;
+      if (!HEquals(x)) return false;
+    }
+    // So does the next attribute of the tag.
+    if (x.Cur >= x.End || x.Dispatch[static_cast<unsigned char>(*x.Cur)] != HLiteral) return true;
     x.HandlerStart = x.Cur;
-    return HEquals(x);
   }
-  return true;
 }
 
 bool HQuote(TParseCtx& x) {
   if (x.State == psContent) return HLiteral(x);
   if (x.State != psInTag && x.State != psAfterEquals) return FallBack(x, "Unexpected quote!");
   char* s = x.Cur + 1;
-  // Values are short: one plain scan finds the quote and notes any '&'.
-  const char quote = *x.Cur;
-  auto* close = static_cast<char*>(std::memchr(s, quote, static_cast<size_t>(x.End - s)));
+  bool amp = false;
+  char* close = FindClosingQuote(s, x.End, *x.Cur, amp);
   if (!close) return x.Fail("Unterminated string!");
-  bool amp = std::memchr(s, '&', static_cast<size_t>(close - s)) != nullptr;
   x.Cur = close + 1;
   size_t len = static_cast<size_t>(close - s);
   if (!(x.Flags & pfPreserve) && x.State != psAfterEquals) Collapse(s, len);
   if (amp) len = DecodeEntities(s, len);
   SetText(x, s, len);
-  if (x.State == psInTag && x.SkipDepth == 0 && !TStorageAccess::AddParsedValue(x, {}, s, len))
+  if (x.State == psInTag && x.SkipDepth == 0 && !TStorageAccess::AddParsedValue(x, nullptr, {}, s, len))
     return x.Fail("Out of memory!");
   SkipBlanks(x);
   return true;
@@ -310,7 +480,7 @@ void ApplyXmlAttribute(TParseCtx& x, std::string_view name, std::string_view val
   if (!SameName(name.substr(4), "space")) return;  // other xml: attributes are dropped
   if (SameName(value, "preserve")) {
     x.Flags |= pfPreserve;
-    if (TDtNode* sec = x.Storage->CurrentSection()) sec->Flags |= nfPreserve;
+    if (TDtNode* sec = TStorageAccess::Current(x)) sec->Flags |= nfPreserve;
   } else {
     x.Flags &= ~pfPreserve;
   }
@@ -329,11 +499,11 @@ bool HEquals(TParseCtx& x) {
   if (!HQuote(x)) return false;
   x.State = psInTag;
   if (x.SkipDepth > 0) return true;
-  if ((name[0] | 0x20) == 'x' && name.size() >= 4 && SameName(name.substr(0, 4), "xml:")) {
+  if (IsXmlPrefixed(name)) {
     ApplyXmlAttribute(x, name, x.Text());
     return true;
   }
-  if (!TStorageAccess::AddParsedValue(x, name, x.TextStart, x.TextLength)) return x.Fail("Out of memory!");
+  if (!TStorageAccess::AddParsedValue(x, nullptr, name, x.TextStart, x.TextLength)) return x.Fail("Out of memory!");
   return true;
 }
 
@@ -345,7 +515,7 @@ bool HSlash(TParseCtx& x) {
   if (x.SkipDepth > 0) {
     --x.SkipDepth;
   } else {
-    TDtNode* sec = x.Storage->CurrentSection();
+    TDtNode* sec = TStorageAccess::Current(x);
     if (!x.Storage->CloseSection()) return x.Fail("\"/\" unexpected!");
     x.Arbiter->SectionClosed(x, sec);
   }

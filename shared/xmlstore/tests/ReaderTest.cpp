@@ -176,6 +176,49 @@ TEST(Reader, RepeatedAttributeNamesKeepTheirOrderAndTheFirstIsFound) {
   EXPECT_EQ(DumpTree(t.Root()), DumpTree(s.Root()));
 }
 
+// Records usually repeat the attribute names of the one before; an element
+// whose names differ from its predecessor's only a little must still be
+// read exactly.
+TEST(Reader, AttributesOfElementsThatRepeatOrDiffer) {
+  struct Case {
+    std::string input, tree;
+  } cases[] = {
+      {"<r><e ab=\"1\" c=\"2\"/><e a=\"3\" abc=\"4\"/><e ab=\"5\" c=\"6\"/></r>",
+       "r{e{ab=1,c=2},e{a=3,abc=4},e{ab=5,c=6}}"},
+      {"<r><e Name=\"1\"/><e name=\"2\"/><e NAME='3'/></r>", "r{e{Name=1},e{name=2},e{NAME=3}}"},
+      {"<r><e a=\"1\" b=\"2\"/><e b=\"3\" a=\"4\"/><e a=\"5\"/><e a=\"6\" b=\"7\" c=\"8\"/></r>",
+       "r{e{a=1,b=2},e{b=3,a=4},e{a=5},e{a=6,b=7,c=8}}"},
+      {"<r><e a=\"1\" b=\"2\"/><f a=\"3\"/><e a = \"4\" b\t=\"5\"/><e a=\"6\"b=\"7\"/></r>",
+       "r{e{a=1,b=2},f{a=3},e{a=4,b=5},e{a=6,b=7}}"},
+      {"<r><e xml:space=\"preserve\" a=\"1\"/><e xml:space=\"default\" a=\"2\"/></r>", "r{e{a=1},e{a=2}}"},
+      {"<r><e a=\"x&amp;y\" b='&quot;'/><e a=\"\" b=\"&lt;&gt;\"/></r>", "r{e{a=x&y,b=\"},e{a=,b=<>}}"},
+      {"<r><e a_very_long_attribute_name=\"1\"/><e a_very_long_attribute_name=\"2\"/></r>",
+       "r{e{a_very_long_attribute_name=1},e{a_very_long_attribute_name=2}}"},
+      {"<r><e a.b-c:d=\"1\"/><e a.b-c:d=\"2\" a.b-c:de=\"3\"/></r>", "r{e{a.b-c:d=1},e{a.b-c:d=2,a.b-c:de=3}}"},
+      {"<r><e a=\"1\"/><e a=\"2\"/></r>", "r{e{a=1},e{a=2}}"},  // names at the very end of the input
+  };
+  for (const Case& c : cases) {
+    TDtStorage s;
+    EXPECT_TRUE(s.ParseBuffer(c.input)) << c.input << ": " << LastError;
+    EXPECT_EQ(DumpTree(s.Root()), c.tree) << c.input;
+  }
+  // Errors in the usual form keep their message and position.
+  struct Failure {
+    std::string input, error;
+    size_t pos;
+  } failures[] = {
+      {"<r><e a=\"1\"/><e a=\"2/></r>", "Unterminated string!", 17},
+      {"<r><e a=\"1\"/><e a=2/></r>", "Missing quote after \"=\"!", 17},
+      {"<r><e a=\"1\"/><e a=\"1\"", "File not closed correctly!", 21},
+  };
+  for (const Failure& f : failures) {
+    TDtStorage s;
+    TDtResult r = s.Parse(f.input);
+    EXPECT_EQ(r.Message, f.error) << f.input;
+    EXPECT_EQ(r.Position, f.pos) << f.input;
+  }
+}
+
 TEST(Reader, FlagsFromTheInput) {
   TDtStorage s;
   ASSERT_TRUE(s.ParseBuffer("<a xml:space=\"preserve\"><b><![CDATA[x]]></b><c/></a>"));
