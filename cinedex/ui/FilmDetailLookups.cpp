@@ -39,7 +39,11 @@ constexpr LookupList kLookupLists[] = {{"lang", 3}, {"rezie", 4}, {"genre", 1}, 
 // Leaving a box counts only when the focus goes to another control of the
 // same window: switching programs, a pop-up or a dialog interrupts the typing
 // and must not add a half-typed text to the list.
-bool FocusMovedWithinWindow(const QWidget* from) {
+// The menu bar's keyboard mode, a pop-up or another window only borrow the focus.
+bool FocusMovedWithinWindow(const QWidget* from, const QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+    return false;
   const QWidget* to = QApplication::focusWidget();
   return to && to != from && !from->isAncestorOf(to) && to->window() == from->window();
 }
@@ -313,7 +317,7 @@ bool TFilmDetailEditor::eventFilter(QObject* watched, QEvent* event) {
       // The combo has the focus and hands keys to its edit directly, past
       // the edit's filters, so a key is seen here once.
       return LookupKey(combo, static_cast<QKeyEvent*>(event));
-    } else if (type == QEvent::FocusOut && watched == combo && FocusMovedWithinWindow(combo)) {
+    } else if (type == QEvent::FocusOut && watched == combo && FocusMovedWithinWindow(combo, static_cast<QFocusEvent*>(event))) {
       cmbLang1Exit(combo);
     }
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <functional>
 
@@ -258,6 +259,12 @@ TEST_F(FilmDetailEditorTest, OnlyFocusMovingToAnotherControlCountsAsLeaving) {
          popup.popup(ui->cmbOrgLang->mapToGlobal(QPoint(0, 0)));
          QApplication::processEvents();
          popup.hide();
+       }},
+      {"the menu bar's keyboard mode (Escape on a menu, or Alt)", [&] {
+         QMenuBar bar(editor.get());
+         bar.show();
+         bar.setFocus(Qt::MenuBarFocusReason);
+         ASSERT_EQ(QApplication::focusWidget(), &bar);
        }},
       {"a dialog", [&] {
          dialog.show();
