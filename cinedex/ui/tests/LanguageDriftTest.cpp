@@ -64,12 +64,14 @@ std::vector<std::unique_ptr<QWidget>> OpenEveryForm(TfMainForm& main) {
 }
 
 // Every way the code hands a message key over: Translate("key", ...), a
-// {"key", QStringLiteral(...)} pair, and the editor's captions.
+// {"key", QStringLiteral(...)} pair, the editor's captions and the web layer's messages.
 std::set<std::string> KeysInTheCode() {
   static const QRegularExpression patterns[] = {
       QRegularExpression(QString::fromLatin1(R"re(\bTranslate\(\s*"([^"]+)")re")),
       QRegularExpression(QString::fromLatin1(R"re(\{\s*"([A-Za-z][A-Za-z0-9_]*)"\s*,\s*QStringLiteral\()re")),
       QRegularExpression(QString::fromLatin1(R"re(\bAttributeCaption\(\s*"([^"]+)")re")),
+      // A web message: {"key", "Czech text"} handed over, returned or named.
+      QRegularExpression(QString::fromLatin1(R"re((?:return[ \t]+|\([ \t]*|,[ \t]*|TWebMessage[ \t]+\w+)\{[ \t]*"([A-Za-z]\w*)"[ \t]*,[ \t]*")re")),
   };
   std::set<std::string> keys;
   for (const char* folder : {"cinedex", "reports", "shared/common"}) {
