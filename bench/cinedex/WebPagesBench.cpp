@@ -6,7 +6,7 @@
 #include "FilmPage.h"
 #include "HtmlDecode.h"
 #include "SearchResults.h"
-#include "WordLists.h"
+#include "FilmPageSetup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,12 +38,7 @@ std::string Padded(const std::string& name) {
 }
 
 TFilmPageSetup Setup(int source) {
-  TFilmPageSetup setup;
-  setup.WebSource = source;
-  const std::string words = std::string(SUITE_SOURCE_DIR) + "/data/words/";
-  setup.DictionaryFile = DictionaryFileIn(words);
-  setup.ArticlesFile = ArticlesFileIn(words);
-  return setup;
+  return FilmPageSetupIn(source, SUITE_SOURCE_DIR "/data/words/");
 }
 
 void BM_ParseFilmPage(benchmark::State& state, int source, const char* fixture) {

@@ -6,7 +6,7 @@
 #include "QtText.h"
 #include "SilentCatalogueHost.h"
 #include "Translate.h"
-#include "WordLists.h"
+#include "FilmPageSetup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,17 +38,14 @@ void PrintInfo(const TFilmWebInfo& info, QTextStream& out) {
 
 int RunFetchInfo(const CliRequest& request, const CliContext& context, QTextStream& out, QTextStream& err) {
   const std::string url = ToCp1250(request.url.trimmed());
-  TFilmPageSetup setup;
-  setup.WebSource = request.source >= 0 ? request.source : SourceFromUrl(url, CatalogueHosts(context.rootDir), -1);
-  if (setup.WebSource < 0) {
+  const int source = request.source >= 0 ? request.source : SourceFromUrl(url, CatalogueHosts(context.rootDir), -1);
+  if (source < 0) {
     err << "Cinedex: "
         << QStringLiteral("Z adresy \"%1\" nelze poznat zdroj; zadejte --source csfd, imdb nebo fdb.").arg(request.url)
         << Qt::endl;
     return kExitUsage;
   }
-  const std::string rootDir = QFile::encodeName(context.rootDir).toStdString();
-  setup.DictionaryFile = DictionaryFileIn(rootDir);
-  setup.ArticlesFile = ArticlesFileIn(rootDir);
+  const TFilmPageSetup setup = FilmPageSetupIn(source, QFile::encodeName(context.rootDir).toStdString());
 
   TFilmPageHooks hooks;
   hooks.ShowError = [&err](const TWebMessage& message) {

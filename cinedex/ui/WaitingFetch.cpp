@@ -1,7 +1,7 @@
 #include "WaitingFetch.h"
 
 #include "RootDir.h"
-#include "WordLists.h"
+#include "FilmPageSetup.h"
 #include "uWaiting.h"
 
 #include <QEventLoop>
@@ -13,10 +13,7 @@ namespace cinedex {
 
 WaitingFetchResult FetchWithWaiting(TfWaiting& waiting, const std::string& pageUrl, const std::string& pictureFile,
                                     int source, const std::atomic<bool>& cancel) {
-  TFilmPageSetup setup;
-  setup.WebSource = source;
-  setup.DictionaryFile = DictionaryFileIn(RootDir());
-  setup.ArticlesFile = ArticlesFileIn(RootDir());
+  const TFilmPageSetup setup = FilmPageSetupIn(source, RootDir());
 
   WaitingFetchResult result;
   std::mutex errorsMutex;

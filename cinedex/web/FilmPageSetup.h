@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "FilmSites.h"
 
@@ -21,3 +22,6 @@ struct TFilmPageSetup {
   std::string DictionaryFile;  // empty or missing: genres stay in English
   std::string ArticlesFile;    // empty or missing: titles stay as written
 };
+
+// The setup for one site with the word lists of a data folder (ending with "/").
+TFilmPageSetup FilmPageSetupIn(int source, std::string_view dataDir);

@@ -1,7 +1,7 @@
 #include "FilmPageSupport.h"
 
 #include "FetchTestSupport.h"
-#include "WordLists.h"
+#include "FilmPageSetup.h"
 
 #include <ostream>
 
@@ -17,12 +17,7 @@ void PrintTo(const TFilmWebInfo& info, std::ostream* out) {
 }
 
 TFilmPageSetup ShippedSetup(int source) {
-  TFilmPageSetup setup;
-  setup.WebSource = source;
-  const std::string words = std::string(SUITE_SOURCE_DIR) + "/data/words/";
-  setup.DictionaryFile = DictionaryFileIn(words);
-  setup.ArticlesFile = ArticlesFileIn(words);
-  return setup;
+  return FilmPageSetupIn(source, SUITE_SOURCE_DIR "/data/words/");
 }
 
 TFilmWebInfo Ghostbusters(int source) {
