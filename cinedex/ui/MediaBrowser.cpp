@@ -9,12 +9,12 @@
 #include "QtText.h"
 #include "Translate.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -40,17 +40,19 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuesti
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
 
-  pnlLeftTop = new QWidget(this);
+  // A tool bar, so buttons that do not fit a narrow window move behind its
+  // extension arrow instead of widening the window past a small screen.
+  pnlLeftTop = new QToolBar(this);
   pnlLeftTop->setObjectName(QStringLiteral("pnlLeftTop"));
-  auto* top = upperTools_ = new QHBoxLayout(pnlLeftTop);
-  top->setContentsMargins(2, 2, 2, 2);
+  pnlLeftTop->setToolButtonStyle(Qt::ToolButtonTextOnly);
   btnFindMedium = new QToolButton(pnlLeftTop);
   btnFindMedium->setObjectName(QStringLiteral("btnFindMedium"));
   btnFindFilm = new QToolButton(pnlLeftTop);
   btnFindFilm->setObjectName(QStringLiteral("btnFindFilm"));
-  top->addWidget(btnFindMedium);
-  top->addWidget(btnFindFilm);
-  top->addStretch(1);
+  for (QToolButton* button : {btnFindMedium, btnFindFilm}) {
+    pnlLeftTop->addWidget(button);
+    button->setAutoRaise(false);  // the tool bar makes them flat; framed like the rest
+  }
   layout->addWidget(pnlLeftTop);
 
   auto* split = new QSplitter(Qt::Vertical, this);
@@ -336,9 +338,9 @@ void MediaBrowser::RotateSelectedIcon() {
 void MediaBrowser::SetUpperToolbarVisible(bool visible) { pnlLeftTop->setVisible(visible); }
 
 QToolButton* MediaBrowser::AddUpperToolAction(QAction* action) {
-  auto* button = new QToolButton(pnlLeftTop);
-  button->setDefaultAction(action);
-  upperTools_->insertWidget(upperTools_->count() - 1, button);
+  pnlLeftTop->addAction(action);
+  auto* button = qobject_cast<QToolButton*>(pnlLeftTop->widgetForAction(action));
+  button->setAutoRaise(false);  // framed like buttons, as they always were
   return button;
 }
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 class QAction;
-class QHBoxLayout;
+class QToolBar;
 class QListWidget;
 class QStatusBar;
 class QToolButton;
@@ -111,12 +111,11 @@ class MediaBrowser : public QWidget, public MediaView {
   QListWidget* lbxFilms;
   QStatusBar* sbMedia;
   QStatusBar* sbFilms;
-  QWidget* pnlLeftTop;
+  QToolBar* pnlLeftTop;
   QToolButton* btnFindMedium;
   QToolButton* btnFindFilm;
   TGenIncSearch* GenIncSearch;
   TListIncSearch* ListIncSearch;
-  QHBoxLayout* upperTools_ = nullptr;
 
   TDtStorage& store_;
   FilmDetailPart& detail_;

@@ -62,8 +62,9 @@ void TfMainForm::FormCreate() {
   browser_ = new MediaBrowser(CatalogueStore, *detail_, *this, split);
   split->addWidget(browser_);
   split->addWidget(detail_->Widget());
+  // Room beyond the editor's own size goes to the media and film lists.
   split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 1);
+  split->setStretchFactor(1, 0);
   setCentralWidget(split);
 
   tmrBliking = new QTimer(this);
@@ -257,6 +258,15 @@ void TfMainForm::showEvent(QShowEvent* event) {
 }
 
 void TfMainForm::FormShow() {
+  // Wide enough for the lists' tool buttons and the editor where the screen
+  // allows; a small screen gets a narrower window with the rest of the
+  // buttons behind the tool bar's arrow.
+  auto* split = static_cast<QSplitter*>(centralWidget());
+  const int lists = browser_->sizeHint().width();
+  const int editor = detail_->Widget()->sizeHint().width();
+  resize(size().expandedTo(QSize(width() - split->width() + lists + split->handleWidth() + editor, 0)));
+  KeepInsideScreen(*this);
+  split->setSizes({lists, split->width() - lists - split->handleWidth()});
   browser_->FocusMedia();
   repaint();
   // Runs once the event loop has nothing else to do.

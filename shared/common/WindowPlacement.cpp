@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QRect DesktopOf(const QWidget* w) {
@@ -56,6 +58,29 @@ void QtWindowGeometry::SetPlacement(const TWindowPlacement& p) {
     case kShowHide: break;  // placed, left as it is: hidden windows stay hidden
     default: window_->setWindowState(Qt::WindowNoState); break;
   }
+}
+
+QRect KeptInside(const QRect& available, const QRect& frame, const QSize& minimum) {
+  const int width = std::max(std::min(frame.width(), available.width()), minimum.width());
+  const int height = std::max(std::min(frame.height(), available.height()), minimum.height());
+  const auto start = [](int wanted, int extent, int low, int room) {
+    return std::max(low, std::min(wanted, low + room - extent));
+  };
+  return {start(frame.x(), width, available.x(), available.width()),
+          start(frame.y(), height, available.y(), available.height()), width, height};
+}
+
+void KeepInsideScreen(QWidget& window) {
+  if (window.isMaximized() || window.isFullScreen() || window.isMinimized()) return;
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The frame is only known once a window manager has drawn it; until then it is the window.
+  const QRect frame = window.frameGeometry();
+  const QSize margins = frame.size() - window.size();
+  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize()) + margins;
+  const QRect kept = KeptInside(screen->availableGeometry(), frame, minimum);
+  if (kept.size() != frame.size()) window.resize(kept.size() - margins);
+  if (kept.topLeft() != frame.topLeft()) window.move(kept.topLeft());
 }
 
 void QtWindowGeometry::MoveTo(int left, int top) { window_->move(left, top); }

@@ -4,7 +4,21 @@
 
 #include "XmlUtilWindow.h"
 
+#include <QRect>
+#include <QSize>
+
 class QWidget;
+
+// Where a window frame goes to lie inside `available`: moved as little as
+// possible, and where it is larger than the area shrunk to it, though never
+// below `minimum` (such a window starts at the area's top-left corner).
+QRect KeptInside(const QRect& available, const QRect& frame, const QSize& minimum);
+
+// Applies KeptInside to a shown top-level window and its screen's available
+// area: a position stored on a larger screen, or a layout wider than the
+// stored size, would otherwise start the window partly off the screen.
+// Maximized and full-screen windows are left alone.
+void KeepInsideScreen(QWidget& window);
 
 class QtWindowGeometry : public IWindowGeometry {
  public:

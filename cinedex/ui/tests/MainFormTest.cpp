@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,6 +279,17 @@ TEST_F(MainFormTest, SavedSettingsComeBackAtTheNextStart) {
   EXPECT_FALSE(Action("Rozennstrojovlita1")->isChecked());
   EXPECT_TRUE(C().pnlLeftTop->isHidden());
   EXPECT_TRUE(Action("Roztahovatobrzky1")->isChecked());
+}
+
+TEST_F(MainFormTest, APositionStoredNearTheScreensCornerStartsTheWindowInsideTheScreen) {
+  WriteDatabase(Catalogue("DBversion=\"3\" top=\"0.9\" left=\"0.9\"", kMedia));
+  Start();
+  form->show();
+  const QRect available = form->screen()->availableGeometry();
+  const QRect frame = form->frameGeometry();
+  EXPECT_TRUE(available.contains(frame.topLeft()));
+  EXPECT_TRUE(frame.right() <= available.right() || frame.left() == available.left()) << frame.left();
+  EXPECT_TRUE(frame.bottom() <= available.bottom() || frame.top() == available.top()) << frame.top();
 }
 
 TEST_F(MainFormTest, NewDatabaseWhenNoneExists) {

@@ -4,6 +4,7 @@
 #include "XmlUtil.h"
 #include "XmlUtilAdv.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,39 @@ TEST(WindowPlacement, FullPlacementRestoresSize) {
   XmlLoadWindowPos(&restoredGeometry, root, "Win", rect, true, false);
   EXPECT_EQ(restored.size(), QSize(320, 240));
   EXPECT_NEAR(restored.x(), 40, 1);
+}
+
+TEST(WindowPlacement, KeptInsideMovesAsLittleAsPossibleAndShrinksToTheArea) {
+  const QRect available(0, 30, 1400, 870);  // a panel on top
+  const QSize minimum(600, 400);
+  const struct {
+    const char* name;
+    QRect frame;
+    QRect kept;
+  } cases[] = {
+      {"inside stays", {100, 100, 1000, 700}, {100, 100, 1000, 700}},
+      {"past the right edge", {700, 100, 1000, 700}, {400, 100, 1000, 700}},
+      {"past the bottom", {100, 500, 1000, 700}, {100, 200, 1000, 700}},
+      {"above the panel and left of the screen", {-50, 0, 1000, 700}, {0, 30, 1000, 700}},
+      {"wider than the screen", {70, 45, 1600, 700}, {0, 45, 1400, 700}},
+      {"taller than the area", {70, 45, 1000, 1000}, {70, 30, 1000, 870}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeptInside(available, c.frame, minimum), c.kept) << c.name;
+  // A window that cannot be smaller than the area keeps its size at the top-left corner.
+  EXPECT_EQ(KeptInside(QRect(0, 0, 800, 600), QRect(100, 100, 1000, 700), QSize(900, 650)),
+            QRect(0, 0, 900, 650));
+}
+
+TEST(WindowPlacement, KeepInsideScreenBringsAStoredPositionBackOnTheScreen) {
+  EnsureTestApp();
+  QWidget window;
+  window.resize(300, 200);
+  window.show();
+  const QRect available = window.screen()->availableGeometry();
+  window.move(available.right() - 100, available.bottom() - 50);
+  KeepInsideScreen(window);
+  EXPECT_TRUE(available.contains(window.frameGeometry())) << window.frameGeometry().x();
+  EXPECT_EQ(window.size(), QSize(300, 200));
 }
 
 }  // namespace
