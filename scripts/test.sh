@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_BUILD_TESTS=ON
+# The benchmarks are built too (not run), so a change that breaks them shows here.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_BUILD_TESTS=ON -DSUITE_BUILD_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

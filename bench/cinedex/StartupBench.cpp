@@ -28,7 +28,8 @@ struct Folder {
   }
 };
 
-std::unique_ptr<TfMainForm> NewForm(const Folder& folder) {
+// The catalogue comes from the folder SetRootDir names.
+std::unique_ptr<TfMainForm> NewForm() {
   MainFormOptions o;
   o.endProcess = [](int) {};
   return std::make_unique<TfMainForm>(std::move(o));
@@ -42,7 +43,7 @@ void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     folder.Write(bytes);
-    auto form = NewForm(folder);
+    auto form = NewForm();
     state.ResumeTiming();
     form->InitializeCatalogue();
     benchmark::DoNotOptimize(form->Browser()->MediaCount());
@@ -74,7 +75,7 @@ void BM_tvMediaChange(benchmark::State& state) {
     store.SaveToFile(folder.root() + "Cinedex.xml");
   }
   ScriptedDialogs dialogs;
-  auto form = NewForm(folder);
+  auto form = NewForm();
   form->InitializeCatalogue();
   MediaBrowser& browser = *form->Browser();
   browser.SelectMediumIndex(0);

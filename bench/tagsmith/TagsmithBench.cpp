@@ -22,6 +22,8 @@
 
 namespace {
 
+using tagsmith::TfMainForm;
+
 constexpr size_t kFilms = 110000;  // about 50 MB
 
 double Megabytes(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
