@@ -6,6 +6,7 @@
 #include "Engines.h"
 #include "HeapMeter.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,8 +64,10 @@ std::string Key(const char* op, const char* engine, std::size_t films)
     return std::string(op) + "/" + engine + "/" + std::to_string(films);
 }
 
-// Keeps each run's CPU time (on a shared machine less noisy than wall time)
-// so the ratios can be printed after the table.
+// Keeps each benchmark's CPU time (on a shared machine less noisy than wall
+// time) so the ratios can be printed after the table; with
+// --benchmark_repetitions the fastest repetition counts, as a busy moment
+// only ever slows a run down.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -72,10 +75,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                millis[run.benchmark_name()] = run.GetAdjustedCPUTime() *
-                    benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const double ms = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                              benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // Repetitions are reported under the run's name with its repetition index.
+            const auto [it, added] = millis.emplace(run.run_name.str(), ms);
+            if (!added)
+                it->second = std::min(it->second, ms);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -12,10 +12,14 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$BUILD_DIR" -j "$(nproc)" --target benchmarks
 
 export QT_QPA_PLATFORM=offscreen
+# One processor for the whole run: a program moved between processors runs
+# up to half again as slow for a while, which is noise, not the code.
+pin=()
+if command -v taskset >/dev/null; then pin=(taskset -c "$(($(nproc) - 1))"); fi
 status=0
 while IFS= read -r program; do
   [ -n "$program" ] || continue
   echo "== $(basename "$program")"
-  "$program" "$@" || status=1
+  "${pin[@]}" "$program" "$@" || status=1
 done < "$BUILD_DIR/bench/benchmarks.txt"
 exit $status
