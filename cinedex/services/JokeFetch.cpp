@@ -4,6 +4,8 @@
 #include "JokePage.h"
 #include "QtText.h"
 
+#include <QCoreApplication>
+
 #include <sstream>
 
 TTHDJocker::TTHDJocker(QWidget* target, QString host) : url_(std::move(host) + QStringLiteral("/nahodny-vtip/")) {
@@ -17,7 +19,7 @@ void TTHDJocker::run() {
     std::ostringstream page;
     // A joke is not worth a long wait.
     TFetchRequest request{.Url = url_.toStdString(), .Stream = &page, .NoCache = true,
-                          .Limits = {.ConnectTimeoutSeconds = 15, .LowSpeedSeconds = 15}};
+                          .Limits = {.ConnectTimeoutSeconds = 15, .LowSpeedSeconds = 15}, .Stop = &stop_};
     if (!FetchUrl(request)) return;
     const std::string joke = JokeFromPage(ConvertJokeBytes(page.str()));
     if (!joke.empty()) emit JokeFound(FromCp1250(joke));
@@ -26,4 +28,12 @@ void TTHDJocker::run() {
   }
 }
 
-void StartJokeFetch(QWidget* target, const QString& host) { (new TTHDJocker(target, host))->start(); }
+void StartJokeFetch(QWidget* target, const QString& host) {
+  auto* jocker = new TTHDJocker(target, host);
+  // Gone with the thread object once it has finished.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, jocker, [jocker] {
+    jocker->RequestStop();
+    jocker->wait();
+  });
+  jocker->start();
+}

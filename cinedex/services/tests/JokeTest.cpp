@@ -67,4 +67,20 @@ TEST(JokeFetch, JokeBecomesTheHintAndAPageWithoutOneKeepsIt) {
   }
 }
 
+TEST(JokeFetch, AStopEndsAFetchWaitingOnASilentSiteAndKeepsTheHint) {
+  EnsureServicesApp();
+  TestHttpServer server;
+  server.On("/nahodny-vtip/", [](TestHttpServer& s, int socket, const std::string&) { s.WaitForHangUp(socket); });
+  QLabel picture;
+  picture.setToolTip(QStringLiteral("Podpořte nás"));
+  auto* jocker = new TTHDJocker(&picture, QString::fromStdString(server.Url("")));
+  jocker->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !server.LastRequest("/nahodny-vtip/").empty(); }, 10000));
+  jocker->RequestStop();
+  // Far below the fetch's own 15-second limits.
+  EXPECT_TRUE(jocker->wait(5000));
+  QTest::qWait(50);
+  EXPECT_EQ(picture.toolTip(), QStringLiteral("Podpořte nás"));
+}
+
 }  // namespace
