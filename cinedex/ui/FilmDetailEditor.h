@@ -80,6 +80,9 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   // Shows the film's cover file again; false when the file exists but holds
   // no picture (no message: the caller says what failed).
   bool LoadCover();
+  // While on, a film whose cover cannot be read is shown without the error
+  // box: a batch going through the films must not wait for a click.
+  void SetQuietCoverErrors(bool on) { quietCoverErrors_ = on; }
   // The save question; true when it asked.
   bool AskSaveChanges();
   void btnSaveChangesClick();
@@ -194,6 +197,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   bool dirty_ = false;
   bool ratedMask_ = false;  // the rating edit fills its blank places with noughts
   bool stretch_ = false;
+  bool quietCoverErrors_ = false;
   bool saveDefault_ = true;
   bool blinkPhase_ = false;
   bool lampsByTcp_ = false;

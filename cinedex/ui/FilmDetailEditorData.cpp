@@ -89,7 +89,7 @@ void TFilmDetailEditor::ClearCover() {
 }
 
 void TFilmDetailEditor::ShowCover() {
-  if (!LoadCover())
+  if (!LoadCover() && !quietCoverErrors_)
     ShowMessage(this, DlgKind::Error, Translate("Nepodarilosena", QStringLiteral("Nepodařilo se nahrát obrázek !")),
                 DlgOk, Translate("Chyba", QStringLiteral("Chyba")));
 }

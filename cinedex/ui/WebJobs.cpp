@@ -63,6 +63,19 @@ class WaitingShown {
   bool& running_;
 };
 
+// A batch shows each film it refreshes: a cover that cannot be read must not
+// stop it with a box waiting for a click (a failed refresh is counted anyway).
+class QuietCovers {
+ public:
+  explicit QuietCovers(TFilmDetailEditor& editor) : editor_(editor) { editor_.SetQuietCoverErrors(true); }
+  ~QuietCovers() { editor_.SetQuietCoverErrors(false); }
+  QuietCovers(const QuietCovers&) = delete;
+  QuietCovers& operator=(const QuietCovers&) = delete;
+
+ private:
+  TFilmDetailEditor& editor_;
+};
+
 }  // namespace
 
 WebJobs::WebJobs(QWidget& window, TDtStorage& store, MediaBrowser& browser, TFilmDetailEditor& editor,
@@ -299,6 +312,7 @@ void WebJobs::acUpdateMediaExecute() {
   {
     cancel_ = false;
     WaitingShown shown(*waiting_, running_);
+    const QuietCovers quiet(editor_);
     RefreshListedFilms(count, "acUpdateMedia");
   }
   FinishBatch(count);
@@ -319,6 +333,7 @@ void WebJobs::acUpdateAllExecute() {
   {
     cancel_ = false;
     WaitingShown shown(*waiting_, running_);
+    const QuietCovers quiet(editor_);
     for (int m = 0; m < browser_.MediaCount() && !count.cancelled; ++m) {
       browser_.SelectMediumIndex(m);
       RefreshListedFilms(count, "acUpdateAll");

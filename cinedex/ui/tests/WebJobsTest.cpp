@@ -279,6 +279,23 @@ TEST_F(WebJobsTest, UpdatingAMediumFetchesAndSavesEachFilmWithOneFinalMessage) {
   EXPECT_FALSE(Jobs().Waiting().isVisible());
 }
 
+TEST_F(WebJobsTest, ACoverThatCannotBeReadDoesNotStopABatch) {
+  std::ofstream(root + "JPGs/{B}.jpg", std::ios::binary | std::ios::trunc) << "not a picture";
+  dialogs.answer(DlgYes);
+  dialogs.answer(DlgOk);
+  Jobs().acUpdateMedia->trigger();
+  // The question and the final message only: no box for Beta's old cover.
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Aktualizace dokončena"));
+  EXPECT_TRUE(IsRed(Cover("{B}")));
+  // Outside a batch a cover that cannot be read is reported again.
+  std::ofstream(root + "JPGs/{A}.jpg", std::ios::binary | std::ios::trunc) << "not a picture";
+  dialogs.answer(DlgOk);
+  ShowFilm(0);
+  ASSERT_EQ(dialogs.messages().size(), 3u);
+  EXPECT_EQ(dialogs.messages()[2].text, QStringLiteral("Nepodařilo se nahrát obrázek !"));
+}
+
 TEST_F(WebJobsTest, FailuresDoNotStopABatchAndGoToTheDiagnosticLog) {
   std::ofstream(root + "DEBUG.LOG");  // the user switched the log on
   InstallErrorLog(root + "DEBUG.LOG");
