@@ -3,12 +3,12 @@
 // The caller frees the panel when the operation ends (or lets BusyPanelScope
 // do it).
 
+#include <QLabel>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 struct BusyPanelOptions {
