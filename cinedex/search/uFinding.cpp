@@ -232,7 +232,8 @@ void TfFinding::btnClearClick() { criteria_->Reset(host_); }
 bool TfFinding::DrawMediumIcon(QPainter& painter, const QRect& rect, int col, int row) const {
   if (col != 0) return false;
   const QIcon icon = host_.MediumIcon(std::string(sgResult->Cell(0, row)));
-  if (!icon.isNull()) painter.drawPixmap(rect, icon.pixmap(rect.size()));
+  // Centred at its own proportions: the cell is wider than high.
+  if (!icon.isNull()) icon.paint(&painter, rect);
   return true;
 }
 

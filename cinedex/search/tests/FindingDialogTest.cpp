@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -28,9 +29,10 @@ class FakeHost : public FindingHost {
     return list == Lookup::Languages ? QStringList{"CZ", "EN"} : QStringList{};
   }
   QStringList MediaNames() const override { return {"CD 001", "DVD 001", "CDS 002"}; }
-  QIcon MediumIcon(const std::string&) const override { return {}; }
+  QIcon MediumIcon(const std::string&) const override { return icon; }
   void LocateFilm(const QString& medium, const QString& title) override { located << medium + "|" + title; }
   QStringList located;
+  QIcon icon;
 };
 
 class FindingDialogTest : public ::testing::Test {
@@ -200,4 +202,23 @@ TEST_F(FindingDialogTest, ExportsWriteTheChosenFiles) {
   ASSERT_TRUE(tabFile.open(QIODevice::ReadOnly));
   EXPECT_TRUE(tabFile.readAll().startsWith("M\t"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(FindingDialogTest, TheMediumColumnShowsItsIconInItsOwnProportions) {
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  host.icon = QIcon(red);
+  dialog->btnFindClick();
+  auto& grid = const_cast<TQv_StringGrid&>(dialog->Grid());
+  grid.resize(600, 200);
+  grid.SetColWidth(0, 40);  // a cell much wider than high
+  const QImage shot = grid.viewport()->grab().toImage();
+  const QRect cell = grid.visualRect(grid.model()->index(1, 0));
+  QRect drawn;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (shot.pixelColor(x, y) == QColor(Qt::red)) drawn |= QRect(x, y, 1, 1);
+  EXPECT_FALSE(drawn.isEmpty());
+  EXPECT_EQ(drawn.width(), drawn.height());
+  EXPECT_NEAR(drawn.center().x(), cell.center().x(), 1);
 }
