@@ -109,7 +109,7 @@ def build():
     for name, items in (("lang", LANGS), ("rezie", DIRECTORS), ("genre", GENRES), ("actors", ACTORS)):
         lines.append(tag(4, "Combo", [("name", name), ("data", ",".join(items))]))
     lines.append("  </Combos>")
-    lines.append(tag(2, "Filter", [("widths", "120|160|80|60|60|90"), ("SortColumn", "1"),
+    lines.append(tag(2, "Filter", [("widths", "24|90|160|120|60|90"), ("SortColumn", "1"),
                                    ("SortDirection", "0")]))
     lines.append("  <Options>")
     lines.append(tag(4, "AddMovieDlg", [(k, "1") for k in ("DownloadInfoNow", "AllServers", "IMDB", "CSFD", "FDB")]))
