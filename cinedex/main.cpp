@@ -1,6 +1,7 @@
 // Cinedex: the film catalogue.
 
 #include "CommandLine.h"
+#include "CommandRun.h"
 #include "ErrorBox.h"
 #include "ErrorLog.h"
 #include "RootDir.h"
@@ -32,8 +33,7 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) commandArguments << QString::fromLocal8Bit(argv[i]);
   const CliRequest command = ParseCommandLine(commandArguments);
   const bool runCommand = command.command != CliCommand::None || !command.usageError.isEmpty();
-  // A command needs no display, whatever the environment offers.
-  if (runCommand) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (runCommand) PrepareCommandRun();
 
   CinedexApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Cinedex"));

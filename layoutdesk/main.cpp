@@ -1,6 +1,7 @@
 #include "LayoutdeskCommandLine.h"
 #include "uMainForm.h"
 
+#include "CommandRun.h"
 #include "QtCzech.h"
 
 #include <QApplication>
@@ -13,8 +14,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const layoutdesk::TCommandRequest command = layoutdesk::ParseCommandLine(arguments);
   const bool runCommand = command.command != layoutdesk::TCommand::None || !command.usageError.isEmpty();
-  // A command needs no display, whatever the environment offers.
-  if (runCommand) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (runCommand) PrepareCommandRun();
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Layoutdesk"));

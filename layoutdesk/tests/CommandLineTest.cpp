@@ -20,8 +20,6 @@ using RunResult = HeadlessRun;
 
 RunResult Layoutdesk(const QStringList& args) { return RunHeadless(QStringLiteral(LAYOUTDESK_PROGRAM), args); }
 
-QStringList OwnErrorLines(const RunResult& run) { return run.OwnErrorLines(QStringLiteral("Layoutdesk")); }
-
 class CommandLine : public ::testing::Test {
  protected:
   QString temp(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -42,7 +40,7 @@ TEST_F(CommandLine, PrintPdfPaintsEachSampleOnA4WithItsFixedTexts) {
     const std::string before = ReadAll(SampleTemplate(c.sample));
     const RunResult run = Layoutdesk({QStringLiteral("--print-pdf"), SampleTemplate(c.sample), pdf});
     ASSERT_EQ(run.exitCode, 0) << c.sample << ": " << run.err.toStdString();
-    EXPECT_TRUE(OwnErrorLines(run).isEmpty());
+    EXPECT_TRUE(run.ErrorLines().isEmpty());
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
@@ -87,7 +85,7 @@ TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
   for (const Case& c : cases) {
     const RunResult run = Layoutdesk({QStringLiteral("--print-pdf"), c.templatePath, c.output});
     EXPECT_EQ(run.exitCode, 1) << c.message;
-    const QStringList lines = OwnErrorLines(run);
+    const QStringList lines = run.ErrorLines();
     ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.message))) << lines[0].toStdString();
   }
@@ -105,7 +103,10 @@ TEST_F(CommandLine, HelpVersionAndUsageErrors) {
       << version.out.toStdString();
   const RunResult usage = Layoutdesk({QStringLiteral("--print-pdf"), SampleTemplate("Seznam filmu.ret")});
   EXPECT_EQ(usage.exitCode, 2);
-  EXPECT_EQ(OwnErrorLines(usage).size(), 1) << usage.err.toStdString();
+  // The error and where help is.
+  EXPECT_EQ(usage.ErrorLines(), QStringList({QStringLiteral("Layoutdesk: --print-pdf chce ŠABLONU a SOUBOR."),
+                                             QStringLiteral("Nápověda: Layoutdesk --help")}))
+      << usage.err.toStdString();
 }
 
 TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {

@@ -74,8 +74,6 @@ class CommandLine : public ::testing::Test {
     EXPECT_EQ(ReadAll(data + QStringLiteral("/Cinedex.xml")), catalogue);
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("/Cinedex.bak")));
   }
-  // The lines of stderr that are the program's own.
-  static QStringList OwnErrorLines(const RunResult& run) { return run.OwnErrorLines(QStringLiteral("Cinedex")); }
   QString Output(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
   QTemporaryDir dir;
@@ -98,7 +96,7 @@ TEST_F(CommandLine, PrintPdfWritesAnA4ReportWithTheFilmsInTheChosenOrder) {
     QFile::remove(pdf);
     const RunResult run = Cinedex(QStringList{"--print-pdf", "Seznam filmu", pdf} + c.order);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(OwnErrorLines(run).isEmpty());
+    EXPECT_TRUE(run.ErrorLines().isEmpty());
     EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression("Page size:.*\\(A4\\)")));
     const QString text = Tool("pdftotext", {"-layout", pdf, "-"});
     EXPECT_TRUE(text.contains(QStringLiteral("Seznam filmů")));
@@ -171,7 +169,7 @@ TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
   for (const Case& c : cases) {
     const RunResult run = Cinedex(c.args);
     EXPECT_EQ(run.exitCode, 1) << c.args.join(' ').toStdString();
-    const QStringList lines = OwnErrorLines(run);
+    const QStringList lines = run.ErrorLines();
     ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains(c.message)) << lines[0].toStdString();
     ExpectCatalogueUntouched();
@@ -179,7 +177,7 @@ TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
   const RunResult missing = Cinedex({"--data-dir", dir.filePath("nowhere"), "--print-pdf", "Seznam filmu", Output("b.pdf")},
                               false);
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(OwnErrorLines(missing).size(), 1) << missing.err.toStdString();
+  EXPECT_EQ(missing.ErrorLines().size(), 1) << missing.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
 }
 
@@ -192,7 +190,10 @@ TEST_F(CommandLine, UsageErrorsExitWithTwoAndHelpAndVersionWithZero) {
   EXPECT_TRUE(version.out.startsWith(QStringLiteral("Cinedex "))) << version.out.toStdString();
   const RunResult usage = Cinedex({"--print-pdf", "Seznam filmu"});
   EXPECT_EQ(usage.exitCode, 2);
-  EXPECT_EQ(OwnErrorLines(usage).size(), 1) << usage.err.toStdString();
+  // The error and where help is.
+  EXPECT_EQ(usage.ErrorLines(), QStringList({QStringLiteral("Cinedex: --print-pdf chce ŠABLONU a SOUBOR."),
+                                             QStringLiteral("Nápověda: Cinedex --help")}))
+      << usage.err.toStdString();
   ExpectCatalogueUntouched();
 }
 
