@@ -257,7 +257,7 @@ CURLcode Configure(TRequest& r, TTransfer& t, const TFetchRequest& o) {
     // Cookies set along a redirect chain go with it, and no further; the
     // caller's own go to the address's host alone.
     option(CURLOPT_COOKIEFILE, "");
-    for (const std::string& line : HostOnlyCookieLines(o.Cookies, r.address.Host)) option(CURLOPT_COOKIELIST, line.c_str());
+    for (const std::string& line : HostOnlyCookieLines(o.Cookies, r.address.Host, r.address.Secure)) option(CURLOPT_COOKIELIST, line.c_str());
   } else {
     r.cookieText = JoinCookies(o.Cookies);
     if (!r.cookieText.empty()) option(CURLOPT_COOKIE, r.cookieText.c_str());

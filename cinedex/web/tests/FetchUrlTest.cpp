@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "FetchCookies.h"
 #include "FetchTestSupport.h"
 #include "FetchUrl.h"
 
@@ -384,6 +385,28 @@ TEST_F(FetchUrlTest, CookiesAndCredentialsStayWithTheirHost) {
   EXPECT_NE(followed.find("Host: localhost:"), std::string::npos) << followed;
   EXPECT_EQ(followed.find("Cookie"), std::string::npos) << followed;
   EXPECT_EQ(followed.find("Authorization"), std::string::npos) << followed;
+}
+
+TEST_F(FetchUrlTest, ACookieWithALineBreakNeverReachesTheRequest) {
+  server.On("/plain", [](TestHttpServer&, int socket, const std::string&) {
+    TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+  });
+  const std::vector<std::string> cookies = {"lang=cz", "a=1\r\nX-Planted: yes", std::string("b=2\0c", 5)};
+  for (bool follow : {false, true}) {
+    std::ostringstream stream;
+    ASSERT_TRUE(FetchUrl({.Url = server.Url("/plain"), .Stream = &stream, .AllowRedirect = follow, .Cookies = cookies}));
+    const std::string request = server.LastRequest("/plain");
+    EXPECT_NE(request.find("Cookie: lang=cz\r\n"), std::string::npos) << request;
+    EXPECT_EQ(request.find("X-Planted"), std::string::npos) << request;
+    EXPECT_EQ(request.find("b=2"), std::string::npos) << request;
+  }
+}
+
+TEST(FetchCookies, CookiesForAnHttpsAddressAreBoundToHttps) {
+  EXPECT_EQ(HostOnlyCookieLines({"lang=cz; a=1"}, "example.org", true),
+            (std::vector<std::string>{"example.org\tFALSE\t/\tTRUE\t0\tlang\tcz", "example.org\tFALSE\t/\tTRUE\t0\ta\t1"}));
+  EXPECT_EQ(HostOnlyCookieLines({"lang=cz", "t=a\tb"}, "example.org", false),
+            (std::vector<std::string>{"example.org\tFALSE\t/\tFALSE\t0\tlang\tcz"}));
 }
 
 TEST_F(FetchUrlTest, PlantedLinksAtTheTemporaryNameAreNeverFollowed) {
