@@ -28,6 +28,7 @@ LanguageChoice ReadLanguageChoice(const QString& path) {
   if (choice.name.isEmpty()) choice.name = QFileInfo(path).fileName();
   const QString author = FromCp1250(XmlReadStr(root, "autor", ""));
   if (!author.isEmpty()) choice.author = Translate("Autor", QStringLiteral("(Autor: %1)")).arg(author);
+  choice.locale = FromCp1250(XmlReadStr(root, "locale", ""));
   return choice;
 }
 

@@ -9,6 +9,7 @@ struct LanguageChoice {
   QString name;    // the file's "name", or its file name without folder
   QString path;    // full path
   QString author;  // "(Autor: ...)" or empty
+  QString locale;  // the root's "locale" ("cs" for the built-in Czech texts), or empty
 };
 
 // Full paths of the "*.xml" files in rootDir/Langs, not recursive, by name.

@@ -56,6 +56,10 @@ void TfLangs::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
+namespace {
+constexpr int kLocaleRole = Qt::UserRole + 1;
+}  // namespace
+
 // Each item shows the language's name and its translator; the path rides along unseen.
 void TfLangs::FormShow(const QString& rootDir, const QString& current) {
   cmbLangs->clear();
@@ -63,8 +67,12 @@ void TfLangs::FormShow(const QString& rootDir, const QString& current) {
     const LanguageChoice choice = ReadLanguageChoice(path);
     const QString shown = choice.author.isEmpty() ? choice.name : choice.name + QLatin1Char(' ') + choice.author;
     cmbLangs->addItem(shown, choice.path);
+    cmbLangs->setItemData(cmbLangs->count() - 1, choice.locale, kLocaleRole);
   }
-  cmbLangs->setCurrentIndex(cmbLangs->findData(current));
+  int shown = cmbLangs->findData(current);
+  // No file in use means the built-in Czech texts: the Czech file stands for them.
+  if (shown < 0 && current.isEmpty()) shown = cmbLangs->findData(QStringLiteral("cs"), kLocaleRole);
+  cmbLangs->setCurrentIndex(shown);
   btnOk->setEnabled(cmbLangs->currentIndex() >= 0);
 }
 

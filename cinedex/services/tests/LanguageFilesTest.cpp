@@ -79,4 +79,13 @@ TEST_F(LanguageFilesTest, TheChooserShowsNameAndAuthorAndStartsOnTheCurrentFile)
   EXPECT_FALSE(unknown.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
 }
 
+TEST_F(LanguageFilesTest, WithNoFileInUseTheChooserStartsOnTheCzechFile) {
+  TfLangs withoutCzech(dir.path(), QString());
+  EXPECT_EQ(withoutCzech.ChosenFile(), QString());
+  Write("Langs/Czech.xml", "<Language name=\"\xC8" "e\x9A" "tina\" locale=\"cs\"/>");
+  TfLangs chooser(dir.path(), QString());
+  EXPECT_EQ(chooser.ChosenFile(), Path("Langs/Czech.xml"));
+  EXPECT_TRUE(chooser.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+}
+
 }  // namespace
