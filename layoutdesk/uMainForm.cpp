@@ -27,6 +27,7 @@
 #include "T_QvPanelGrid.h"
 #include "TemplateDocument.h"
 #include "ToolWindowPlacement.h"
+#include "WindowPlacement.h"
 #include "uAlignment.h"
 #include "uPageSetting.h"
 #include "uPreview.h"
@@ -348,6 +349,11 @@ void TfMainForm::showEvent(QShowEvent* event) {
   if (!settingsLoaded_) PlaceWindowsOnFirstStart();
   properties_->show();
   alignment_->show();
+  // Positions saved on a larger screen, or beside a screen no longer there.
+  if (settingsLoaded_)
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(properties_),
+                            static_cast<QWidget*>(alignment_)})
+      KeepInsideScreen(*window);
   // Keys go to the design surface first: plain arrows scroll the page, not
   // the element list.
   surface_->setFocus(Qt::OtherFocusReason);

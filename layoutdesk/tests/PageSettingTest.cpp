@@ -180,6 +180,15 @@ TEST(FirstStart, LaterStartsPutTheToolWindowsWhereTheUserLeftThem) {
   again.show();
   EXPECT_NEAR(again.Alignment()->x(), 20, 2);
   EXPECT_NEAR(again.Alignment()->y(), 40, 2);
+  // Left past the screen's corner (a larger screen then): back inside it.
+  const QRect screen = again.screen()->availableGeometry();
+  again.Properties()->move(screen.right() - 10, screen.bottom() - 10);
+  again.close();
+  TfMainForm third{settings};
+  third.show();
+  EXPECT_TRUE(screen.contains(third.Properties()->frameGeometry().topLeft()));
+  EXPECT_TRUE(third.Properties()->frameGeometry().right() <= screen.right() ||
+              third.Properties()->x() == screen.left());
 }
 
 }  // namespace
