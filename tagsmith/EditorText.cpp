@@ -124,7 +124,15 @@ std::string EditorText::bytes() const {
   std::string out;
   out.reserve(size_t(document_->characterCount()));
   for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-    out += ToCp1250(block.text());
+    QString line = block.text();
+    // A soft break inside a line (pasted text can hold one) shows as a line
+    // break, so it is written as one.
+    if (line.contains(QChar::LineSeparator)) {
+      const QStringList parts = line.split(QChar::LineSeparator);
+      for (qsizetype i = 0; i + 1 < parts.size(); ++i) out += ToCp1250(parts[i]) + defaultEnd_;
+      line = parts.last();
+    }
+    out += ToCp1250(line);
     if (!block.next().isValid()) break;
     const QVariant own = block.blockFormat().property(kOwnLineEnd);
     if (own.isValid()) {

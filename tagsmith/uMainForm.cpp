@@ -201,6 +201,13 @@ bool TfMainForm::eventFilter(QObject* watched, QEvent* event) {
       ToggleWordWrap();
       return true;
     }
+    // Shift+Enter would make a soft break inside the line, which a file of
+    // lines cannot hold: it starts a new line like Enter.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
+      edXML->textCursor().insertText(QStringLiteral("\n"));
+      edXML->ensureCursorVisible();
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

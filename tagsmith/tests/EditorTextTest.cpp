@@ -3,6 +3,7 @@
 #include "TagsmithTestApp.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -124,6 +125,14 @@ TEST_F(EditorTextInDocument, UndoGivesBackEveryLineEnd) {
   }
 }
 
+TEST_F(EditorTextInDocument, ASoftBreakInsideALineIsWrittenAsALineEnd) {
+  text.setBytes("ab\ncd");
+  QTextCursor cursor(editor.document());
+  cursor.setPosition(1);
+  cursor.insertText(QString(QChar::LineSeparator));  // as pasted text can bring it
+  EXPECT_EQ(text.bytes(), "a\nb\ncd");
+}
+
 TEST_F(EditorTextInDocument, ALineSplitByEnterKeepsItsEndOnBothHalves) {
   text.setBytes("a\r\nb\nc\r\nd");
   QTextCursor cursor(editor.document()->findBlockByNumber(1));
@@ -133,3 +142,4 @@ TEST_F(EditorTextInDocument, ALineSplitByEnterKeepsItsEndOnBothHalves) {
 }
 
 }  // namespace
+

@@ -239,6 +239,21 @@ TEST_F(MainForm, AMixedLineEndFileConvertedUndoneAndSavedKeepsEveryByte) {
   EXPECT_EQ(ReadAll(temp("mixed.xml")), file);
 }
 
+TEST_F(MainForm, ShiftEnterStartsALineLikeEnter) {
+  WriteAll(temp("lines.xml"), "<a/>\r\n<b/>");
+  form.OpenFile(temp("lines.xml"));
+  form.show();
+  QTextCursor cursor = form.edXML->textCursor();
+  cursor.setPosition(2);
+  form.edXML->setTextCursor(cursor);
+  QTest::keyClick(form.edXML, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(form.edXML->document()->blockCount(), 3);
+  EXPECT_TRUE(form.Uloit1Click());
+  EXPECT_EQ(ReadAll(temp("lines.xml")), "<a\r\n/>\r\n<b/>");
+  form.Zpt1->trigger();
+  EXPECT_EQ(form.text().bytes(), "<a/>\r\n<b/>");
+}
+
 TEST_F(MainForm, CtrlWTogglesWordWrap) {
   form.show();
   QTest::keyClick(form.edXML, Qt::Key_W, Qt::ControlModifier);
