@@ -120,6 +120,16 @@ void EditorText::setBytes(std::string_view bytes, bool undoable) {
   }
 }
 
+int EditorText::firstLineOutsideCodePage() const {
+  for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+    const QString line = block.text();
+    for (const QChar c : line)
+      if (c.unicode() >= 0x80 && c != QChar::LineSeparator && (c.isSurrogate() || UnicodeToCp1250(c.unicode()) < 0))
+        return block.blockNumber();
+  }
+  return -1;
+}
+
 std::string EditorText::bytes() const {
   std::string out;
   out.reserve(size_t(document_->characterCount()));

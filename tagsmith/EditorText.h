@@ -30,6 +30,9 @@ class EditorText {
   // otherwise the history starts afresh with this text.
   void setBytes(std::string_view bytes, bool undoable = false);
   std::string bytes() const;
+  // The number (from 0) of the first line holding a character that Windows-1250
+  // lacks (bytes() writes it as "?"), or -1.
+  int firstLineOutsideCodePage() const;
 
  private:
   QTextDocument* document_;

@@ -160,6 +160,13 @@ bool TfMainForm::Uloitjako1Click() {
 }
 
 bool TfMainForm::writeText() {
+  // Letters the code page lacks (typed or pasted) are not turned into "?" unasked.
+  if (const int line = editorText_->firstLineOutsideCodePage(); line >= 0) {
+    const QString question = QStringLiteral("Text obsahuje znaky, které kódování Windows-1250 nemá (první na řádku %1); "
+                                            "v souboru z nich budou otazníky.\nPřejete si přesto uložit ?")
+                                 .arg(line + 1);
+    if (ShowMessage(this, DlgKind::Warning, question, DlgYes | DlgNo, QStringLiteral("Dotaz")) != DlgYes) return false;
+  }
   const QString error = WriteFileBytes(FileName, editorText_->bytes());
   if (!error.isEmpty()) {
     ShowMessage(this, DlgKind::Error, error);

@@ -254,6 +254,28 @@ TEST_F(MainForm, ShiftEnterStartsALineLikeEnter) {
   EXPECT_EQ(form.text().bytes(), "<a/>\r\n<b/>");
 }
 
+TEST_F(MainForm, LettersTheCodePageLacksAreSavedAsQuestionMarksOnlyWhenTheUserAgrees) {
+  WriteAll(temp("names.xml"), "<a/>\r\n<b/>");
+  form.OpenFile(temp("names.xml"));
+  QTextCursor cursor(form.edXML->document()->findBlockByNumber(1));
+  cursor.insertText(QStringLiteral("Жук "));
+  dialogs.answer(DlgNo);
+  EXPECT_FALSE(form.Uloit1Click());
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("na řádku 2"))) << dialogs.messages()[0].text.toStdString();
+  EXPECT_EQ(ReadAll(temp("names.xml")), "<a/>\r\n<b/>");
+  EXPECT_TRUE(form.isModified());
+  dialogs.answer(DlgYes);
+  EXPECT_TRUE(form.Uloit1Click());
+  EXPECT_EQ(ReadAll(temp("names.xml")), "<a/>\r\n??? <b/>");
+  // Czech letters need no question.
+  cursor.select(QTextCursor::LineUnderCursor);
+  cursor.insertText(QStringLiteral("<č š ž/>"));
+  EXPECT_TRUE(form.Uloit1Click());
+  EXPECT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(ReadAll(temp("names.xml")), "<a/>\r\n<\xE8 \x9A \x9E/>");
+}
+
 TEST_F(MainForm, CtrlWTogglesWordWrap) {
   form.show();
   QTest::keyClick(form.edXML, Qt::Key_W, Qt::ControlModifier);
