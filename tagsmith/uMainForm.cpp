@@ -67,12 +67,13 @@ void TfMainForm::buildMenus() {
   };
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("Soubor"));
-  Nov1 = item(file, "Nov1", QStringLiteral("Nový"));
-  Otevt1 = item(file, "Otevt1", QStringLiteral("Otevřít..."));
-  Uloit1 = item(file, "Uloit1", QStringLiteral("Uložit"));
-  Uloitjako1 = item(file, "Uloitjako1", QStringLiteral("Uložit jako..."));
+  // The desktop's usual keys for the file commands.
+  Nov1 = item(file, "Nov1", QStringLiteral("Nový"), QKeySequence::New);
+  Otevt1 = item(file, "Otevt1", QStringLiteral("Otevřít..."), QKeySequence::Open);
+  Uloit1 = item(file, "Uloit1", QStringLiteral("Uložit"), QKeySequence::Save);
+  Uloitjako1 = item(file, "Uloitjako1", QStringLiteral("Uložit jako..."), QKeySequence::SaveAs);
   file->addSeparator();
-  Konec1 = item(file, "Konec1", QStringLiteral("Konec"));
+  Konec1 = item(file, "Konec1", QStringLiteral("Konec"), QKeySequence::Quit);
   connect(Nov1, &QAction::triggered, this, &TfMainForm::Nov1Click);
   connect(Otevt1, &QAction::triggered, this, &TfMainForm::Otevt1Click);
   connect(Uloit1, &QAction::triggered, this, &TfMainForm::Uloit1Click);

@@ -276,6 +276,19 @@ TEST_F(MainForm, LettersTheCodePageLacksAreSavedAsQuestionMarksOnlyWhenTheUserAg
   EXPECT_EQ(ReadAll(temp("names.xml")), "<a/>\r\n<\xE8 \x9A \x9E/>");
 }
 
+TEST_F(MainForm, CtrlSSavesTheText) {
+  WriteAll(temp("keys.xml"), "<a/>");
+  form.OpenFile(temp("keys.xml"));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.activateWindow();
+  form.edXML->setFocus();
+  type(QStringLiteral("x"));
+  QTest::keyClick(form.edXML, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadAll(temp("keys.xml")), "<a/>x");
+  EXPECT_FALSE(form.isModified());
+}
+
 TEST_F(MainForm, CtrlWTogglesWordWrap) {
   form.show();
   QTest::keyClick(form.edXML, Qt::Key_W, Qt::ControlModifier);
