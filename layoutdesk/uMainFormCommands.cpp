@@ -38,8 +38,8 @@ bool TfMainForm::NewTemplate() {
   surface_->verticalScrollBar()->setValue(0);
   surface_->ClearSelection();
   if (!fileName_.isEmpty()) {
-    if (ShowMessage(this, DlgKind::Question, QStringLiteral("Ponechat rozložení stránky ?"), DlgYes | DlgNo) ==
-        DlgYes) {
+    if (ShowMessage(this, DlgKind::Question, QStringLiteral("Ponechat rozložení stránky ?"), DlgYes | DlgNo, {},
+                    DlgNo) == DlgYes) {
       keepLayout_ = true;
     } else {
       surface_->RestoreNewLayout();

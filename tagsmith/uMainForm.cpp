@@ -166,7 +166,8 @@ bool TfMainForm::writeText() {
     const QString question = QStringLiteral("Text obsahuje znaky, které kódování Windows-1250 nemá (první na řádku %1); "
                                             "v souboru z nich budou otazníky.\nPřejete si přesto uložit ?")
                                  .arg(line + 1);
-    if (ShowMessage(this, DlgKind::Warning, question, DlgYes | DlgNo, QStringLiteral("Dotaz")) != DlgYes) return false;
+    if (ShowMessage(this, DlgKind::Warning, question, DlgYes | DlgNo, QStringLiteral("Dotaz"), DlgNo) != DlgYes)
+      return false;
   }
   const QString error = WriteFileBytes(FileName, editorText_->bytes());
   if (!error.isEmpty()) {

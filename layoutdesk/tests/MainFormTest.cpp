@@ -219,6 +219,7 @@ TEST_F(MainForm, NewTemplateAsksBeforeDeletingAndKeepLayoutYesKeepsThePartHeight
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Bylo nalezeno 13 objekt/ů.\r\n\r\nPřejete si je smazat ?"));
   EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Dotaz"));
   EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Ponechat rozložení stránky ?"));
+  EXPECT_EQ(dialogs.messages()[1].defaultButton, DlgNo);
   EXPECT_TRUE(form.KeepLayout());
   // The second file's elements in the first file's part heights.
   EXPECT_EQ(surface()->PartHeight(0), 100);

@@ -48,6 +48,8 @@ DlgButton QtMessage(QWidget* parent, const MessageRequest& r) {
   for (const Pair& p : pairs)
     if (r.buttons & p.ours) box.addButton(p.qt);
   if (r.buttons & DlgCancel) box.setEscapeButton(QMessageBox::Cancel);
+  for (const Pair& p : pairs)
+    if (p.ours == r.defaultButton && (r.buttons & p.ours)) box.setDefaultButton(p.qt);
   const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const Pair& p : pairs)
     if (p.qt == clicked) return p.ours;
@@ -106,9 +108,9 @@ DialogAnswerer* SetDialogAnswerer(DialogAnswerer* answerer) {
 }
 
 DlgButton ShowMessage(QWidget* parent, DlgKind kind, const QString& text, DlgButtons buttons,
-                      const QString& caption) {
+                      const QString& caption, DlgButton defaultButton) {
   MessageRequest r{kind, caption.isEmpty() ? StandardCaption(kind) : caption, text,
-                   buttons == DlgNone ? DlgOk : buttons};
+                   buttons == DlgNone ? DlgOk : buttons, defaultButton};
   if (g_answerer) return g_answerer->message(parent, r);
   return QtMessage(parent, r);
 }

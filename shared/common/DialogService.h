@@ -31,6 +31,7 @@ struct MessageRequest {
   QString caption;
   QString text;
   DlgButtons buttons = DlgOk;
+  DlgButton defaultButton = DlgNone;  // Enter's button; none: Qt's choice (the first offered)
 };
 
 struct InputRequest {
@@ -62,9 +63,10 @@ class DialogAnswerer {
 // Returns the previous one.
 DialogAnswerer* SetDialogAnswerer(DialogAnswerer* answerer);
 
-// An empty caption takes the standard caption of the kind.
+// An empty caption takes the standard caption of the kind. A question whose
+// Yes would lose something names No as its default button.
 DlgButton ShowMessage(QWidget* parent, DlgKind kind, const QString& text,
-                      DlgButtons buttons = DlgOk, const QString& caption = {});
+                      DlgButtons buttons = DlgOk, const QString& caption = {}, DlgButton defaultButton = DlgNone);
 std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
                                const QString& initial = {});
 std::optional<QString> AskOpenFile(QWidget* parent, const QString& caption,

@@ -263,6 +263,7 @@ TEST_F(MainForm, LettersTheCodePageLacksAreSavedAsQuestionMarksOnlyWhenTheUserAg
   EXPECT_FALSE(form.Uloit1Click());
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("na řádku 2"))) << dialogs.messages()[0].text.toStdString();
+  EXPECT_EQ(dialogs.messages()[0].defaultButton, DlgNo);
   EXPECT_EQ(ReadAll(temp("names.xml")), "<a/>\r\n<b/>");
   EXPECT_TRUE(form.isModified());
   dialogs.answer(DlgYes);

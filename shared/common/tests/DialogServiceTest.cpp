@@ -3,6 +3,7 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,22 @@ TEST(DialogService, InputBoxShowsTheWholeProposal) {
   const std::optional<QString> answer = AskText(nullptr, QStringLiteral("Guid"), QStringLiteral("Guid filmu"), guid);
   EXPECT_GT(visible, needed);
   EXPECT_EQ(answer, guid + QStringLiteral("x"));
+}
+
+TEST(DialogService, EnterTakesTheNamedDefaultButton) {
+  EnsureTestApp();
+  const struct {
+    DlgButton named;
+    DlgButton answer;
+  } cases[] = {{DlgNo, DlgNo}, {DlgNone, DlgYes}};
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ShowMessage(nullptr, DlgKind::Question, "?", DlgYes | DlgNo, {}, c.named), c.answer) << c.named;
+  }
 }
 
 TEST(DialogService, StandardCaptionsByKind) {
