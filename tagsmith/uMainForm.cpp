@@ -67,13 +67,14 @@ void TfMainForm::buildMenus() {
   };
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("Soubor"));
-  // The desktop's usual keys for the file commands.
+  // The usual keys for the file commands, the same on every desktop.
   Nov1 = item(file, "Nov1", QStringLiteral("Nový"), QKeySequence::New);
   Otevt1 = item(file, "Otevt1", QStringLiteral("Otevřít..."), QKeySequence::Open);
   Uloit1 = item(file, "Uloit1", QStringLiteral("Uložit"), QKeySequence::Save);
-  Uloitjako1 = item(file, "Uloitjako1", QStringLiteral("Uložit jako..."), QKeySequence::SaveAs);
+  Uloitjako1 =
+      item(file, "Uloitjako1", QStringLiteral("Uložit jako..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
-  Konec1 = item(file, "Konec1", QStringLiteral("Konec"), QKeySequence::Quit);
+  Konec1 = item(file, "Konec1", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(Nov1, &QAction::triggered, this, &TfMainForm::Nov1Click);
   connect(Otevt1, &QAction::triggered, this, &TfMainForm::Otevt1Click);
   connect(Uloit1, &QAction::triggered, this, &TfMainForm::Uloit1Click);

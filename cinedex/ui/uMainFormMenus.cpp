@@ -42,6 +42,7 @@ void TfMainForm::BuildMenus() {
   Soubor1 = NewMenu("Soubor1", menuBar());
   menuBar()->addMenu(Soubor1);
   acPrintAllMovies = NewAction("acPrintAllMovies", this);
+  acPrintAllMovies->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(acPrintAllMovies, &QAction::triggered, this, [this] { PrintFilms(this, CatalogueFilms(CatalogueStore)); });
   Soubor1->addAction(acPrintAllMovies);
   ExportdoXLSExcel1 = NewAction("ExportdoXLSExcel1", this);
@@ -49,6 +50,7 @@ void TfMainForm::BuildMenus() {
   Soubor1->addAction(ExportdoXLSExcel1);
   Soubor1->addSeparator();
   Konec1 = NewAction("Konec1", this);
+  Konec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(Konec1, &QAction::triggered, this, &QWidget::close);
   Soubor1->addAction(Konec1);
 

@@ -160,6 +160,16 @@ TEST_F(MainFormWiringTest, MediaMenuAddsACdAndTicksTheShownMediumsType) {
   for (const char* name : {"Provstzlohu1", "V2"}) EXPECT_NE(MenuAction("Spravovat1", name), nullptr) << name;
 }
 
+TEST_F(MainFormWiringTest, CtrlQEndsTheProgramSavingTheCatalogue) {
+  B().SelectMediumIndex(1);
+  Focus(C().lbxFilms);
+  QTest::keyClick(C().lbxFilms, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form->isVisible());
+  TDtStorage saved;
+  ASSERT_TRUE(saved.LoadFromFile(root + "Cinedex.xml"));
+  EXPECT_EQ(RecordValue(MainSection(saved), "mediasindex"), "1");
+}
+
 TEST_F(MainFormWiringTest, FilmListKeysCopyPasteAndRemoveFilms) {
   Focus(C().lbxFilms);
   QTest::keyClick(C().lbxFilms, Qt::Key_C, Qt::ControlModifier);
