@@ -3,6 +3,7 @@
 #include "BusyPanel.h"
 #include "DialogService.h"
 #include "FilmPrintJob.h"
+#include "NamedObject.h"
 #include "Qv_ReportPainter.h"
 #include "RootDir.h"
 #include "Translate.h"
@@ -21,12 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* NewButton(const char* name, QWidget* parent) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
 
 QString DataFolder() { return QString::fromStdString(RootDir()); }
 
@@ -60,11 +55,11 @@ TfPrePrint::TfPrePrint(QWidget* parent)
   }
   kinds_->button(0)->setChecked(true);
 
-  btnPrinterSetup = NewButton("btnPrinterSetup", this);
-  bbnPreview = NewButton("bbnPreview", this);
-  btnOK = NewButton("btnOK", this);
+  btnPrinterSetup = Named<QPushButton>("btnPrinterSetup", this);
+  bbnPreview = Named<QPushButton>("bbnPreview", this);
+  btnOK = Named<QPushButton>("btnOK", this);
   btnOK->setDefault(true);
-  btnCancel = NewButton("btnCancel", this);
+  btnCancel = Named<QPushButton>("btnCancel", this);
   connect(btnPrinterSetup, &QPushButton::clicked, this, &TfPrePrint::btnPrinterSetupClick);
   connect(bbnPreview, &QPushButton::clicked, this, &TfPrePrint::bbnPreviewClick);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

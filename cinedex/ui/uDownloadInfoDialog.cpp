@@ -3,6 +3,7 @@
 #include "FilmDetailLogic.h"
 #include "FilmWebInfo.h"
 #include "FitPicture.h"
+#include "NamedObject.h"
 #include "QtText.h"
 #include "Translate.h"
 #include "XmlUtilAdv.h"
@@ -28,13 +29,6 @@ namespace {
 
 constexpr int kPreviewWidth = 130;
 constexpr int kPreviewHeight = 190;
-
-template <class T>
-T* Named(const char* name, QWidget* parent) {
-  auto* w = new T(parent);
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
 
 }  // namespace
 

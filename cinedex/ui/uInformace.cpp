@@ -1,6 +1,7 @@
 #include "uInformace.h"
 
 #include "LookupAdminHost.h"
+#include "NamedObject.h"
 #include "QtText.h"
 #include "StatisticsChart.h"
 #include "Translate.h"
@@ -15,12 +16,6 @@
 namespace cinedex {
 
 namespace {
-
-QLabel* NewLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  return label;
-}
 
 QFrame* NewLine(QWidget* parent) {
   auto* line = new QFrame(parent);
@@ -52,21 +47,21 @@ QList<ChartBar> DecadeBars(const std::vector<std::pair<int, int>>& decades) {
 
 TfInformace::TfInformace(LookupAdminHost& host, QWidget* parent) : QDialog(parent), host_(host) {
   setObjectName(QStringLiteral("fInformace"));
-  lblTitle = NewLabel("lblTitle", this);
+  lblTitle = Named<QLabel>("lblTitle", this);
   QFont bold = lblTitle->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.4);
   lblTitle->setFont(bold);
-  lblNumOfFilms = NewLabel("lblNumOfFilms", this);
-  lblNumOfCD = NewLabel("lblNumOfCD", this);
-  lblNumOfDVD = NewLabel("lblNumOfDVD", this);
-  lblRegisteredLangs = NewLabel("lblRegisteredLangs", this);
-  lblRegisteredReziers = NewLabel("lblRegisteredReziers", this);
-  lblRegisteredGenres = NewLabel("lblRegisteredGenres", this);
-  lblRegisteredActors = NewLabel("lblRegisteredActors", this);
-  lblAvgScore = NewLabel("lblAvgScore", this);
-  lblMinRatio = NewLabel("lblMinRatio", this);
-  lblMaxRatio = NewLabel("lblMaxRatio", this);
+  lblNumOfFilms = Named<QLabel>("lblNumOfFilms", this);
+  lblNumOfCD = Named<QLabel>("lblNumOfCD", this);
+  lblNumOfDVD = Named<QLabel>("lblNumOfDVD", this);
+  lblRegisteredLangs = Named<QLabel>("lblRegisteredLangs", this);
+  lblRegisteredReziers = Named<QLabel>("lblRegisteredReziers", this);
+  lblRegisteredGenres = Named<QLabel>("lblRegisteredGenres", this);
+  lblRegisteredActors = Named<QLabel>("lblRegisteredActors", this);
+  lblAvgScore = Named<QLabel>("lblAvgScore", this);
+  lblMinRatio = Named<QLabel>("lblMinRatio", this);
+  lblMaxRatio = Named<QLabel>("lblMaxRatio", this);
   chRatings = new StatisticsChart(this);
   chRatings->setObjectName(QStringLiteral("chRatings"));
   chDecades = new StatisticsChart(this);

@@ -7,6 +7,7 @@
 #include "LookupCommands.h"
 #include "MediaOperations.h"
 #include "FilmPrintJob.h"
+#include "NamedObject.h"
 #include "Translate.h"
 #include "uFinding.h"
 #include "uMainForm.h"
@@ -21,50 +22,34 @@
 
 namespace cinedex {
 
-namespace {
-
-QMenu* NewMenu(const char* name, QWidget* parent) {
-  auto* menu = new QMenu(parent);
-  menu->setObjectName(QLatin1String(name));
-  return menu;
-}
-
-QAction* NewAction(const char* name, QObject* parent) {
-  auto* action = new QAction(parent);
-  action->setObjectName(QLatin1String(name));
-  return action;
-}
-
-}  // namespace
-
 void TfMainForm::BuildMenus() {
   MediaOperations& ops = *mediaOps_;
-  Soubor1 = NewMenu("Soubor1", menuBar());
+  Soubor1 = Named<QMenu>("Soubor1", menuBar());
   menuBar()->addMenu(Soubor1);
-  acPrintAllMovies = NewAction("acPrintAllMovies", this);
+  acPrintAllMovies = Named<QAction>("acPrintAllMovies", this);
   acPrintAllMovies->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(acPrintAllMovies, &QAction::triggered, this, [this] { PrintFilms(this, CatalogueFilms(CatalogueStore)); });
   Soubor1->addAction(acPrintAllMovies);
-  ExportdoXLSExcel1 = NewAction("ExportdoXLSExcel1", this);
+  ExportdoXLSExcel1 = Named<QAction>("ExportdoXLSExcel1", this);
   connect(ExportdoXLSExcel1, &QAction::triggered, finding_, &TfFinding::ExportCsv);
   Soubor1->addAction(ExportdoXLSExcel1);
   Soubor1->addSeparator();
-  Konec1 = NewAction("Konec1", this);
+  Konec1 = Named<QAction>("Konec1", this);
   Konec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(Konec1, &QAction::triggered, this, &QWidget::close);
   Soubor1->addAction(Konec1);
 
-  Funkce1 = NewMenu("Funkce1", menuBar());
+  Funkce1 = Named<QMenu>("Funkce1", menuBar());
   menuBar()->addMenu(Funkce1);
   Funkce1->addActions({ops.acAddCD, ops.acAddMultiCD, ops.acAddDVD, ops.Doasnmedium1});
   Funkce1->addAction(discFilms_->Pidatfilmyzmedia1);
-  Zmnittypmedia1 = NewMenu("Zmnittypmedia1", Funkce1);
+  Zmnittypmedia1 = Named<QMenu>("Zmnittypmedia1", Funkce1);
   Funkce1->addMenu(Zmnittypmedia1);
   Zmnittypmedia1->addActions({ops.JednoCD2, ops.VceCD2, ops.JednoDVD1});
   Funkce1->addSeparator();
   Funkce1->addActions({ops.acRemoveMedium, ops.acAddFilm, ops.acRemoveFilm});
   Funkce1->addSeparator();
-  acFind = NewAction("acFind", this);
+  acFind = Named<QAction>("acFind", this);
   acFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   connect(acFind, &QAction::triggered, this, [this] {
     finding_->show();
@@ -77,7 +62,7 @@ void TfMainForm::BuildMenus() {
     Funkce1->addActions({webJobs_->acUpdateMovie, webJobs_->acUpdateMedia, webJobs_->acUpdateAll});
   }
 
-  Spravovat1 = NewMenu("Spravovat1", menuBar());
+  Spravovat1 = Named<QMenu>("Spravovat1", menuBar());
   menuBar()->addMenu(Spravovat1);
   Spravovat1->addActions({ops.Provstzlohu1, ops.V2});
   const LookupCommands& lookups = *lookupCommands_;
@@ -86,15 +71,15 @@ void TfMainForm::BuildMenus() {
   Spravovat1->addSeparator();
   Spravovat1->addAction(lookups.acInformation);
 
-  Nastaveni1 = NewMenu("Nastaveni1", menuBar());
+  Nastaveni1 = Named<QMenu>("Nastaveni1", menuBar());
   menuBar()->addMenu(Nastaveni1);
-  Roztahovatobrzky1 = NewAction("Roztahovatobrzky1", this);
+  Roztahovatobrzky1 = Named<QAction>("Roztahovatobrzky1", this);
   Roztahovatobrzky1->setCheckable(true);
   connect(Roztahovatobrzky1, &QAction::toggled, this, [this](bool on) {
     detail_->SetStretchPictures(on);
     if (browser_->FilmCount() > 0) browser_->lbxFilmsClick();
   });
-  Rozennstrojovlita1 = NewAction("Rozennstrojovlita1", this);
+  Rozennstrojovlita1 = Named<QAction>("Rozennstrojovlita1", this);
   Rozennstrojovlita1->setCheckable(true);
   Rozennstrojovlita1->setChecked(true);
   connect(Rozennstrojovlita1, &QAction::triggered, this, &TfMainForm::Rozennstrojovlita1Click);
@@ -107,14 +92,14 @@ void TfMainForm::BuildMenus() {
   Program1 = rightBar->addMenu(QString());
   Program1->setObjectName(QStringLiteral("Program1"));
   QMenu* programMenu = Program1;
-  Oprogramu1 = NewAction("Oprogramu1", this);
+  Oprogramu1 = Named<QAction>("Oprogramu1", this);
   connect(Oprogramu1, &QAction::triggered, this, [this] {
     ShowMessage(this, DlgKind::Information,
                 QStringLiteral("Cinedex") + CaptionVersion(options_.version) + QLatin1Char('\n') +
                     Translate("Katalogfilmu", QStringLiteral("Katalog filmů na CD a DVD")),
                 DlgOk, Translate("Oprogramucap", QStringLiteral("O programu")));
   });
-  acSetLangs = NewAction("acSetLangs", this);
+  acSetLangs = Named<QAction>("acSetLangs", this);
   connect(acSetLangs, &QAction::triggered, this, &TfMainForm::acSetLangsExecute);
   programMenu->addAction(acSetLangs);
   programMenu->addAction(A1);
