@@ -1,15 +1,10 @@
 #include "ToolWindowPlacement.h"
 
+#include "WindowPlacement.h"
+
 #include <algorithm>
 
 namespace layoutdesk {
-
-namespace {
-
-// The start of an extent inside [low, low + room), as far as it fits.
-int Inside(int wanted, int extent, int low, int room) { return std::max(low, std::min(wanted, low + room - extent)); }
-
-}  // namespace
 
 TFirstPlacement PlaceBesideMainWindow(const QRect& available, QSize main, const std::vector<QSize>& tools,
                                       int gap) {
@@ -18,13 +13,13 @@ TFirstPlacement PlaceBesideMainWindow(const QRect& available, QSize main, const 
   const int together = main.width() + (tools.empty() ? 0 : gap + columnWidth);
   TFirstPlacement placement;
   const int mainLeft = available.left() + std::max(0, (available.width() - together) / 2);
-  placement.main = QPoint(Inside(mainLeft, main.width(), available.left(), available.width()),
+  placement.main = QPoint(StartInside(mainLeft, main.width(), available.left(), available.width()),
                           available.top() + std::max(0, (available.height() - main.height()) / 2));
   const int columnLeft =
-      Inside(placement.main.x() + main.width() + gap, columnWidth, available.left(), available.width());
+      StartInside(placement.main.x() + main.width() + gap, columnWidth, available.left(), available.width());
   int top = placement.main.y();
   for (const QSize& tool : tools) {
-    placement.tools.emplace_back(columnLeft, Inside(top, tool.height(), available.top(), available.height()));
+    placement.tools.emplace_back(columnLeft, StartInside(top, tool.height(), available.top(), available.height()));
     top = placement.tools.back().y() + tool.height() + gap;
   }
   return placement;

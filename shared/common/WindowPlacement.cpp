@@ -60,14 +60,13 @@ void QtWindowGeometry::SetPlacement(const TWindowPlacement& p) {
   }
 }
 
+int StartInside(int wanted, int extent, int low, int room) { return std::max(low, std::min(wanted, low + room - extent)); }
+
 QRect KeptInside(const QRect& available, const QRect& frame, const QSize& minimum) {
   const int width = std::max(std::min(frame.width(), available.width()), minimum.width());
   const int height = std::max(std::min(frame.height(), available.height()), minimum.height());
-  const auto start = [](int wanted, int extent, int low, int room) {
-    return std::max(low, std::min(wanted, low + room - extent));
-  };
-  return {start(frame.x(), width, available.x(), available.width()),
-          start(frame.y(), height, available.y(), available.height()), width, height};
+  return {StartInside(frame.x(), width, available.x(), available.width()),
+          StartInside(frame.y(), height, available.y(), available.height()), width, height};
 }
 
 void KeepInsideScreen(QWidget& window) {

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+// The start of an extent inside [low, low + room): `wanted` as far as it
+// fits, and `low` when the extent is larger than the room.
+int StartInside(int wanted, int extent, int low, int room);
+
 // Where a window frame goes to lie inside `available`: moved as little as
 // possible, and where it is larger than the area shrunk to it, though never
 // below `minimum` (such a window starts at the area's top-left corner).
