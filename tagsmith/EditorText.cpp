@@ -120,29 +120,22 @@ void EditorText::setBytes(std::string_view bytes, bool undoable) {
   }
 }
 
-int EditorText::firstLineOutsideCodePage() const {
-  for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-    const QString line = block.text();
-    for (const QChar c : line)
-      if (c.unicode() >= 0x80 && c != QChar::LineSeparator && (c.isSurrogate() || UnicodeToCp1250(c.unicode()) < 0))
-        return block.blockNumber();
-  }
-  return -1;
-}
-
-std::string EditorText::bytes() const {
+std::string EditorText::bytes(int* lackingLine) const {
   std::string out;
   out.reserve(size_t(document_->characterCount()));
+  if (lackingLine) *lackingLine = -1;
+  bool lacking = false;
   for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
     QString line = block.text();
     // A soft break inside a line (pasted text can hold one) shows as a line
     // break, so it is written as one.
     if (line.contains(QChar::LineSeparator)) {
       const QStringList parts = line.split(QChar::LineSeparator);
-      for (qsizetype i = 0; i + 1 < parts.size(); ++i) out += ToCp1250(parts[i]) + defaultEnd_;
+      for (qsizetype i = 0; i + 1 < parts.size(); ++i) out += ToCp1250(parts[i], &lacking) + defaultEnd_;
       line = parts.last();
     }
-    out += ToCp1250(line);
+    out += ToCp1250(line, &lacking);
+    if (lacking && lackingLine && *lackingLine < 0) *lackingLine = block.blockNumber();
     if (!block.next().isValid()) break;
     const QVariant own = block.blockFormat().property(kOwnLineEnd);
     if (own.isValid()) {

@@ -29,10 +29,9 @@ class EditorText {
   // makes the replacement one step of it (a conversion can be undone);
   // otherwise the history starts afresh with this text.
   void setBytes(std::string_view bytes, bool undoable = false);
-  std::string bytes() const;
-  // The number (from 0) of the first line holding a character that Windows-1250
-  // lacks (bytes() writes it as "?"), or -1.
-  int firstLineOutsideCodePage() const;
+  // A character that Windows-1250 lacks is written as "?"; `lackingLine`,
+  // when given, gets the number (from 0) of the first line holding one, or -1.
+  std::string bytes(int* lackingLine = nullptr) const;
 
  private:
   QTextDocument* document_;

@@ -162,15 +162,17 @@ bool TfMainForm::Uloitjako1Click() {
 }
 
 bool TfMainForm::writeText() {
+  int lackingLine = -1;
+  const std::string bytes = editorText_->bytes(&lackingLine);
   // Letters the code page lacks (typed or pasted) are not turned into "?" unasked.
-  if (const int line = editorText_->firstLineOutsideCodePage(); line >= 0) {
+  if (lackingLine >= 0) {
     const QString question = QStringLiteral("Text obsahuje znaky, které kódování Windows-1250 nemá (první na řádku %1); "
                                             "v souboru z nich budou otazníky.\nPřejete si přesto uložit ?")
-                                 .arg(line + 1);
+                                 .arg(lackingLine + 1);
     if (ShowMessage(this, DlgKind::Warning, question, DlgYes | DlgNo, QStringLiteral("Dotaz"), DlgNo) != DlgYes)
       return false;
   }
-  const QString error = WriteFileBytes(FileName, editorText_->bytes());
+  const QString error = WriteFileBytes(FileName, bytes);
   if (!error.isEmpty()) {
     ShowMessage(this, DlgKind::Error, error);
     return false;

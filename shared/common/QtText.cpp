@@ -9,7 +9,7 @@ QString FromCp1250(std::string_view bytes) {
   return out;
 }
 
-std::string ToCp1250(const QString& text) {
+std::string ToCp1250(const QString& text, bool* lacking) {
   std::string out;
   out.reserve(static_cast<size_t>(text.size()));
   for (auto it = text.cbegin(); it != text.cend(); ++it) {
@@ -17,6 +17,7 @@ std::string ToCp1250(const QString& text) {
     // A surrogate pair is one character outside the code page: one "?".
     if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) ++it;
     const int byte = UnicodeToCp1250(cp);
+    if (byte < 0 && lacking) *lacking = true;
     out += byte < 0 ? '?' : static_cast<char>(byte);
   }
   return out;

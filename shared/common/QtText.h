@@ -7,5 +7,6 @@
 #include <string_view>
 
 QString FromCp1250(std::string_view bytes);
-// A character that Windows-1250 lacks becomes "?".
-std::string ToCp1250(const QString& text);
+// A character that Windows-1250 lacks becomes "?"; `lacking`, when given, is
+// set to whether that happened (and left alone otherwise).
+std::string ToCp1250(const QString& text, bool* lacking = nullptr);
