@@ -39,13 +39,6 @@ std::string CoverJpeg() {
   return bytes.toStdString();
 }
 
-TestHttpServer::Handler Serve(const std::string& type, const std::string& body) {
-  return [type, body](TestHttpServer&, int socket, const std::string&) {
-    TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
-                                        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-  };
-}
-
 // Today's film page: the schema.org record is all the reading needs.
 const char kFilmPage[] =
     "<html><head><title>Film</title><script type=\"application/ld+json\">"
@@ -70,8 +63,8 @@ void WriteCatalogue(const std::string& root, size_t films, const std::string& fi
 // reports its time per refreshed film.
 void RunBatch(benchmark::State& state, size_t films, QAction* WebJobs::*command, const char* question) {
   TestHttpServer server;
-  server.On("/film", Serve("text/html; charset=utf-8", kFilmPage));
-  server.On("/cover.jpg", Serve("image/jpeg", CoverJpeg()));
+  server.On("/film", TestHttpServer::Answer(kFilmPage, "text/html; charset=utf-8"));
+  server.On("/cover.jpg", TestHttpServer::Answer(CoverJpeg(), "image/jpeg"));
   const std::string filmUrl = "http://localhost:" + std::to_string(server.Port()) + "/film";
   double seconds = 0;
   int refreshed = 0;

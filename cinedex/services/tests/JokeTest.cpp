@@ -49,11 +49,7 @@ TEST(JokeFetch, JokeBecomesTheHintAndAPageWithoutOneKeepsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string response = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(c.body.size()) +
-                                 "\r\nConnection: close\r\n\r\n" + c.body;
-    server.On("/nahodny-vtip/", [response](TestHttpServer&, int socket, const std::string&) {
-      TestHttpServer::SendAll(socket, response);
-    });
+    server.On("/nahodny-vtip/", TestHttpServer::Answer(c.body));
     QLabel picture;
     picture.setToolTip(QStringLiteral("Podpořte nás"));
     auto* jocker = new TTHDJocker(&picture, QString::fromStdString(host));

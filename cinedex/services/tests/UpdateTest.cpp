@@ -17,17 +17,6 @@
 
 namespace {
 
-std::string HttpResponse(const std::string& body, const std::string& status = "200 OK") {
-  return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
-}
-
-TestHttpServer::Handler Serve(std::string body, std::string status = "200 OK") {
-  return [response = HttpResponse(body, status)](TestHttpServer&, int socket, const std::string&) {
-    TestHttpServer::SendAll(socket, response);
-  };
-}
-
 std::string Sha256(const std::string& bytes) {
   return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
@@ -124,7 +113,7 @@ TEST_F(UpdateTest, VersionsAreComparedNumberByNumber) {
                         Case{"1.3.0.0", "1.2.10.0", false}, Case{"4.0.0", "4.0.0.0", false},
                         Case{"4.0.0.0", "4.0.0.1", true}}) {
     SCOPED_TRACE(std::string(c.local) + " / " + c.server);
-    server.On("/downloads/Cinedex.inf", Serve(InfoFor(c.server, "zip")));
+    server.On("/downloads/Cinedex.inf", TestHttpServer::Answer(InfoFor(c.server, "zip")));
     dialogs.clearLog();
     dialogs.answer(DlgNo);
     RunUpdate(QString::fromLatin1(c.local));
@@ -149,8 +138,8 @@ TEST_F(UpdateTest, VersionsAreComparedNumberByNumber) {
 
 TEST_F(UpdateTest, EqualVersionDownloadsOnYesAndKeepsTheArchiveWhenNotRun) {
   const std::string archive = GoodArchive();
-  server.On("/downloads/Cinedex.inf", Serve(InfoFor("4.0.0.0", archive)));
-  server.On("/downloads/Cinedex.zip", Serve(archive));
+  server.On("/downloads/Cinedex.inf", TestHttpServer::Answer(InfoFor("4.0.0.0", archive)));
+  server.On("/downloads/Cinedex.zip", TestHttpServer::Answer(archive));
   // Leftovers of an earlier update go.
   QDir().mkpath(Downloads(QStringLiteral("old/deeper")));
   WriteAll(Downloads(QStringLiteral("old/deeper/x.txt")), "x");
@@ -178,8 +167,8 @@ TEST_F(UpdateTest, GoodArchiveIsUnpackedAndItsProgramStartedAfterTheSave) {
   SearchAborted = true;
   DownloadCancelled = true;
   const std::string archive = GoodArchive();
-  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
-  server.On("/downloads/Cinedex.zip", Serve(archive));
+  server.On("/downloads/Cinedex.inf", TestHttpServer::Answer(InfoFor("9.0.0.0", archive)));
+  server.On("/downloads/Cinedex.zip", TestHttpServer::Answer(archive));
   dialogs.answer(DlgYes);
   dialogs.answer(DlgYes);
   RunUpdate();
@@ -197,8 +186,8 @@ TEST_F(UpdateTest, GoodArchiveIsUnpackedAndItsProgramStartedAfterTheSave) {
 
 TEST_F(UpdateTest, FailedSaveStartsNothing) {
   const std::string archive = GoodArchive();
-  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
-  server.On("/downloads/Cinedex.zip", Serve(archive));
+  server.On("/downloads/Cinedex.inf", TestHttpServer::Answer(InfoFor("9.0.0.0", archive)));
+  server.On("/downloads/Cinedex.zip", TestHttpServer::Answer(archive));
   host.saveSucceeds = false;
   dialogs.answer(DlgYes);
   dialogs.answer(DlgYes);
@@ -221,15 +210,15 @@ TEST_F(UpdateTest, BadInformationFileDownloadsNothing) {
   const QString noVersion = QStringLiteral("Chyba > Informační soubor aktualizace neuvádí verzi (řádek „version“).\n"
                                            "Sender > TOnlineUpdate");
   const std::vector<Case> cases{
-      {"404", HttpResponse("gone", "404 Not Found"), DlgKind::Error, noConnection + QStringLiteral("404")},
-      {"no version line", HttpResponse("size=3\r\nsha256=" + Sha256("zip") + "\r\n"), DlgKind::Error, noVersion},
-      {"garbage", HttpResponse(std::string("\x00\x9f\xff<html>\x01=", 12)), DlgKind::Error, noVersion},
-      {"bad version", HttpResponse("version=1.2.x.4\r\n"), DlgKind::Error,
+      {"404", TestHttpServer::Response("gone", {}, "404 Not Found"), DlgKind::Error, noConnection + QStringLiteral("404")},
+      {"no version line", TestHttpServer::Response("size=3\r\nsha256=" + Sha256("zip") + "\r\n"), DlgKind::Error, noVersion},
+      {"garbage", TestHttpServer::Response(std::string("\x00\x9f\xff<html>\x01=", 12)), DlgKind::Error, noVersion},
+      {"bad version", TestHttpServer::Response("version=1.2.x.4\r\n"), DlgKind::Error,
        QStringLiteral("Chyba > „1.2.x.4“ není platné číslo verze.\nSender > TOnlineUpdate")},
-      {"no checksum", HttpResponse("version=9.0.0.0\r\nsize=3\r\n"), DlgKind::Error,
+      {"no checksum", TestHttpServer::Response("version=9.0.0.0\r\nsize=3\r\n"), DlgKind::Error,
        QStringLiteral("Informační soubor aktualizace neuvádí velikost a kontrolní součet archivu (řádky „size“ a "
                       "„sha256“). Aktualizaci nelze ověřit, nic nebylo staženo.")},
-      {"huge", HttpResponse("version=9.0.0.0\r\n" + std::string(3 << 20, ' ')), DlgKind::Error,
+      {"huge", TestHttpServer::Response("version=9.0.0.0\r\n" + std::string(3 << 20, ' ')), DlgKind::Error,
        noConnection + QStringLiteral("200\nOdpověď serveru je nepřiměřeně velká.")},
       {"not an HTTP answer", "\x16\x03\x01 garbage\r\n\r\n", DlgKind::Error, noConnection + QStringLiteral("0")},
   };
@@ -268,8 +257,8 @@ TEST_F(UpdateTest, ArchiveThatDiffersFromTheInformationIsDeletedAndNothingUnpack
                             "SHA-256 nesouhlasí). Archiv byl smazán, nic nebylo rozbaleno ani spuštěno.")
                  .arg(archive.size())}}) {
     SCOPED_TRACE(c.name);
-    server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
-    server.On("/downloads/Cinedex.zip", Serve(c.served));
+    server.On("/downloads/Cinedex.inf", TestHttpServer::Answer(InfoFor("9.0.0.0", archive)));
+    server.On("/downloads/Cinedex.zip", TestHttpServer::Answer(c.served));
     dialogs.clearLog();
     dialogs.answer(DlgYes);
     RunUpdate();
@@ -284,7 +273,7 @@ TEST_F(UpdateTest, ArchiveThatDiffersFromTheInformationIsDeletedAndNothingUnpack
 
 TEST_F(UpdateTest, ArchiveCutOffOrNeverFinishedEndsWithTheConnectionMessage) {
   const std::string archive = GoodArchive();
-  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", archive)));
+  server.On("/downloads/Cinedex.inf", TestHttpServer::Answer(InfoFor("9.0.0.0", archive)));
   limits.LowSpeedSeconds = 1;
   struct Case {
     const char* name;
@@ -293,7 +282,7 @@ TEST_F(UpdateTest, ArchiveCutOffOrNeverFinishedEndsWithTheConnectionMessage) {
   for (const Case& c : {Case{"connection closed early", false}, Case{"server falls silent", true}}) {
     SCOPED_TRACE(c.name);
     server.On("/downloads/Cinedex.zip", [&archive, stall = c.stall](TestHttpServer& s, int socket, const std::string&) {
-      const std::string whole = HttpResponse(archive);
+      const std::string whole = TestHttpServer::Response(archive);
       TestHttpServer::SendAll(socket, whole.substr(0, whole.size() - archive.size() / 2));
       if (stall) s.WaitForHangUp(socket);
     });
@@ -312,8 +301,8 @@ TEST_F(UpdateTest, ArchiveCutOffOrNeverFinishedEndsWithTheConnectionMessage) {
 
 TEST_F(UpdateTest, BrokenArchiveWithMatchingChecksumIsNotRun) {
   const std::string broken = "PK\x03\x04 this is no archive";
-  server.On("/downloads/Cinedex.inf", Serve(InfoFor("9.0.0.0", broken)));
-  server.On("/downloads/Cinedex.zip", Serve(broken));
+  server.On("/downloads/Cinedex.inf", TestHttpServer::Answer(InfoFor("9.0.0.0", broken)));
+  server.On("/downloads/Cinedex.zip", TestHttpServer::Answer(broken));
   dialogs.answer(DlgYes);
   dialogs.answer(DlgYes);
   RunUpdate();

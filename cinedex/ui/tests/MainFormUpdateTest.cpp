@@ -15,10 +15,6 @@ using namespace cinedex;
 
 namespace {
 
-std::string Response(const std::string& body) {
-  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-}
-
 TEST(MainFormUpdate, UpdateServerComesFromOptionsAndTheBarHidesAtTheEnd) {
   MediaTestApp();
   TestHttpServer server;
@@ -29,10 +25,10 @@ TEST(MainFormUpdate, UpdateServerComesFromOptionsAndTheBarHidesAtTheEnd) {
                                .toStdString() +
                            "\r\n";
   server.On("/downloads/Cinedex.inf", [&](TestHttpServer&, int s, const std::string&) {
-    TestHttpServer::SendAll(s, Response(info));
+    TestHttpServer::SendAll(s, TestHttpServer::Response(info));
   });
   server.On("/downloads/Cinedex.zip", [&](TestHttpServer&, int s, const std::string&) {
-    TestHttpServer::SendAll(s, Response(archive));
+    TestHttpServer::SendAll(s, TestHttpServer::Response(archive));
   });
 
   QTemporaryDir dir;

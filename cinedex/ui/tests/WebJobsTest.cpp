@@ -53,14 +53,6 @@ std::string FilmPage(const std::string& title, int rating, const std::string& pi
          "}}</script></head><body></body></html>";
 }
 
-TestHttpServer::Handler Serve(const std::string& type, const std::string& body, int status = 200) {
-  return [type, body, status](TestHttpServer&, int socket, const std::string&) {
-    TestHttpServer::SendAll(socket, "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: " + type +
-                                        "\r\nContent-Length: " + std::to_string(body.size()) +
-                                        "\r\nConnection: close\r\n\r\n" + body);
-  };
-}
-
 std::string Jpeg(QColor colour) {
   QImage image(40, 60, QImage::Format_RGB32);
   image.fill(colour);
@@ -96,8 +88,8 @@ class WebJobsTest : public ::testing::Test {
     std::ofstream(root + "Cinedex.xml", std::ios::binary) << catalogue.str();
     for (int film : {1, 2, 3}) {
       const std::string n = std::to_string(film);
-      server.On("/film/" + n, Serve("text/html; charset=utf-8", FilmPage("Film " + n, 70 + film, "/cover/" + n + ".jpg")));
-      server.On("/cover/" + n + ".jpg", Serve("image/jpeg", Jpeg(Qt::red)));
+      server.On("/film/" + n, TestHttpServer::Answer(FilmPage("Film " + n, 70 + film, "/cover/" + n + ".jpg"), "text/html; charset=utf-8"));
+      server.On("/cover/" + n + ".jpg", TestHttpServer::Answer(Jpeg(Qt::red), "image/jpeg"));
     }
     MainFormOptions o;
     o.endProcess = [](int) {};
@@ -251,7 +243,7 @@ TEST_F(WebJobsTest, UpdateMovieTakesTheRatingAndCoverAndAFailedPictureKeepsTheOl
   editor->btnSaveChangesClick();
 
   // The cover address answers with a page: no picture, so no rating either.
-  server.On("/cover/1.jpg", Serve("text/html", "<html>Not here</html>"));
+  server.On("/cover/1.jpg", TestHttpServer::Answer("<html>Not here</html>", "text/html"));
   ShowFilm(0);
   dialogs.answer(DlgOk);
   Jobs().acUpdateMovie->trigger();
@@ -299,7 +291,7 @@ TEST_F(WebJobsTest, ACoverThatCannotBeReadDoesNotStopABatch) {
 TEST_F(WebJobsTest, FailuresDoNotStopABatchAndGoToTheDiagnosticLog) {
   std::ofstream(root + "DEBUG.LOG");  // the user switched the log on
   InstallErrorLog(root + "DEBUG.LOG");
-  server.On("/film/2", Serve("text/html", "gone", 404));
+  server.On("/film/2", TestHttpServer::Answer("gone", "text/html", "404 Not Found"));
   dialogs.answer(DlgYes);
   dialogs.answer(DlgOk);
   Jobs().acUpdateAll->trigger();

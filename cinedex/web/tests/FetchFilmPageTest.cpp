@@ -15,13 +15,6 @@
 
 namespace {
 
-TestHttpServer::Handler Serve(std::string contentType, std::string body) {
-  return [contentType, body](TestHttpServer&, int socket, const std::string&) {
-    TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
-                                        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-  };
-}
-
 // A GIF written byte by byte: one red pixel.
 const std::string kRedGif(
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\xFF\xFF\xFF"
@@ -68,9 +61,9 @@ class FetchFilmPageTest : public ::testing::Test {
 };
 
 TEST_F(FetchFilmPageTest, PageAndCoverOfClassicAndTodaysLayout) {
-  server.On("/posters/10/10135.jpg", Serve("image/jpeg", BlueJpeg(dir)));
+  server.On("/posters/10/10135.jpg", TestHttpServer::Answer(BlueJpeg(dir), "image/jpeg"));
   for (const char* fixture : {"csfd-film-classic.html", "csfd-film-today.html"}) {
-    server.On("/film/10135-krotitele-duchu/", Serve("text/html; charset=utf-8", Fixture(fixture)));
+    server.On("/film/10135-krotitele-duchu/", TestHttpServer::Answer(Fixture(fixture), "text/html; charset=utf-8"));
     steps.clear();
     const std::string picture = dir.Path("guid.bak.jpg");
     std::filesystem::remove(picture);
@@ -93,8 +86,8 @@ TEST_F(FetchFilmPageTest, PageAndCoverOfClassicAndTodaysLayout) {
 TEST_F(FetchFilmPageTest, AGifCoverIsStoredAsJpegUnderTheGivenName) {
   std::string page = ReplaceAll(Fixture("fdb-film-classic.html"), "img.fdb.cz", Host());
   page = ReplaceAll(page, "10135.jpg", "10135.GIF");
-  server.On("/film/krotitele-duchu-10135", Serve("text/html", page));
-  server.On("/obrazky/film/10135.GIF", Serve("image/gif", kRedGif));
+  server.On("/film/krotitele-duchu-10135", TestHttpServer::Answer(page, "text/html"));
+  server.On("/obrazky/film/10135.GIF", TestHttpServer::Answer(kRedGif, "image/gif"));
   TFilmPageSetup setup = ShippedSetup(kSourceFdb);
   setup.Sites.FdbPicturePrefix = Host() + "/obrazky/";
 
@@ -113,8 +106,8 @@ TEST_F(FetchFilmPageTest, AGifCoverIsStoredAsJpegUnderTheGivenName) {
 
 TEST_F(FetchFilmPageTest, ACoverThatIsNoPictureLeavesTheOldOne) {
   std::string page = ReplaceAll(Fixture("imdb-film-classic.html"), "ia.media-imdb.com", Host());
-  server.On("/title/tt0087332/", Serve("text/html", page));
-  server.On("/images/M/MV5BGhostbusters._V1._SX94_SY140_.jpg", Serve("text/html", "<html>Not found</html>"));
+  server.On("/title/tt0087332/", TestHttpServer::Answer(page, "text/html"));
+  server.On("/images/M/MV5BGhostbusters._V1._SX94_SY140_.jpg", TestHttpServer::Answer("<html>Not found</html>", "text/html"));
   TFilmPageSetup setup = ShippedSetup(kSourceImdb);
   setup.Sites.ImdbPictureHosts[0] = Host();
   const std::string picture = dir.Path("guid.jpg");
@@ -160,7 +153,7 @@ TEST_F(FetchFilmPageTest, TheCallersFlagEndsTheWaitForASilentSite) {
 }
 
 TEST_F(FetchFilmPageTest, AParserStopIsShownOnceAndTheRestStillRuns) {
-  server.On("/title/tt1/", Serve("text/html", "<title>Name (1999)</title>\n<h5>User Rating:</h5>"));
+  server.On("/title/tt1/", TestHttpServer::Answer("<title>Name (1999)</title>\n<h5>User Rating:</h5>", "text/html"));
   const TFilmPageDownload got =
       FetchFilmPage(server.Url("/title/tt1/"), dir.Path("p.jpg"), ShippedSetup(kSourceImdb), hooks);
   EXPECT_EQ(got.Info.Title, "Name");

@@ -54,6 +54,19 @@ std::string TestHttpServer::LastRequest(const std::string& path) {
   return it == requests_.end() ? std::string() : it->second;
 }
 
+std::string TestHttpServer::Response(const std::string& body, const std::string& contentType,
+                                     const std::string& status) {
+  return "HTTP/1.1 " + status + "\r\n" + (contentType.empty() ? "" : "Content-Type: " + contentType + "\r\n") +
+         "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+TestHttpServer::Handler TestHttpServer::Answer(const std::string& body, const std::string& contentType,
+                                               const std::string& status) {
+  return [response = Response(body, contentType, status)](TestHttpServer&, int socket, const std::string&) {
+    SendAll(socket, response);
+  };
+}
+
 bool TestHttpServer::SendAll(int socket, std::string_view data) {
   while (!data.empty()) {
     const ssize_t sent = ::send(socket, data.data(), data.size(), MSG_NOSIGNAL);

@@ -32,6 +32,13 @@ class TestHttpServer {
   bool Stopping() const { return stopping_.load(); }
 
   static bool SendAll(int socket, std::string_view data);
+  // A whole response: the status ("200 OK"), a Content-Type when given, the
+  // body's length, and the connection closed after it.
+  static std::string Response(const std::string& body, const std::string& contentType = {},
+                              const std::string& status = "200 OK");
+  // A handler that gives every request that response.
+  static Handler Answer(const std::string& body, const std::string& contentType = {},
+                        const std::string& status = "200 OK");
   // Waits until the client hangs up or the server stops.
   void WaitForHangUp(int socket) const;
 
