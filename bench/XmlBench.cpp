@@ -79,7 +79,7 @@ public:
                 continue;
             const double ms = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                               benchmark::GetTimeUnitMultiplier(run.time_unit);
-            // Repetitions are reported under the run's name with its repetition index.
+            // Every repetition is reported under the same name.
             const auto [it, added] = millis.emplace(run.run_name.str(), ms);
             if (!added)
                 it->second = std::min(it->second, ms);

@@ -317,7 +317,8 @@ bool TFilmDetailEditor::eventFilter(QObject* watched, QEvent* event) {
       // The combo has the focus and hands keys to its edit directly, past
       // the edit's filters, so a key is seen here once.
       return LookupKey(combo, static_cast<QKeyEvent*>(event));
-    } else if (type == QEvent::FocusOut && watched == combo && FocusMovedWithinWindow(combo, static_cast<QFocusEvent*>(event))) {
+    } else if (type == QEvent::FocusOut && watched == combo &&
+               FocusMovedWithinWindow(combo, static_cast<QFocusEvent*>(event))) {
       cmbLang1Exit(combo);
     }
     return QWidget::eventFilter(watched, event);

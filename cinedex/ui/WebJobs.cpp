@@ -9,6 +9,7 @@
 #include "FilmSites.h"
 #include "LedThread.h"
 #include "MediaBrowser.h"
+#include "NamedObject.h"
 #include "QtText.h"
 #include "RootDir.h"
 #include "SaveQuestion.h"
@@ -30,12 +31,6 @@ namespace cinedex {
 namespace {
 
 const char* const kSourceCaptions[] = {"CSFD", "IMDB", "FDB"};
-
-QAction* NewAction(const char* name, QObject* parent) {
-  auto* action = new QAction(parent);
-  action->setObjectName(QLatin1String(name));
-  return action;
-}
 
 // The address as libcurl takes it: letters outside ASCII as UTF-8, escaped.
 std::string FetchAddressOf(const QString& url) {
@@ -88,10 +83,10 @@ WebJobs::WebJobs(QWidget& window, TDtStorage& store, MediaBrowser& browser, TFil
       saveQuestion_(saveQuestion),
       waiting_(new TfWaiting(&window)),
       review_(new TfDownloadInfoDialog(&window)) {
-  acDownloadInfo = NewAction("acDownloadInfo", this);
-  acUpdateMovie = NewAction("acUpdateMovie", this);
-  acUpdateMedia = NewAction("acUpdateMedia", this);
-  acUpdateAll = NewAction("acUpdateAll", this);
+  acDownloadInfo = Named<QAction>("acDownloadInfo", this);
+  acUpdateMovie = Named<QAction>("acUpdateMovie", this);
+  acUpdateMedia = Named<QAction>("acUpdateMedia", this);
+  acUpdateAll = Named<QAction>("acUpdateAll", this);
   connect(acDownloadInfo, &QAction::triggered, this, &WebJobs::acDownloadInfoExecute);
   connect(acUpdateMovie, &QAction::triggered, this, &WebJobs::acUpdateMovieExecute);
   connect(acUpdateMedia, &QAction::triggered, this, &WebJobs::acUpdateMediaExecute);
@@ -299,23 +294,27 @@ void WebJobs::FinishBatch(const BatchCount& count) {
   ShowMessage(&window_, DlgKind::Information, text, DlgOk, Translate("Informace", QStringLiteral("Informace")));
 }
 
-void WebJobs::acUpdateMediaExecute() {
-  if (running_) return;
-  saveQuestion_.AskSaveChanges();
-  if (ShowMessage(&window_, DlgKind::Question,
-                  Translate("Prejetesiaktua",
-                            QStringLiteral("Přejete si aktualizovat obrázky a hodnocení pro aktualní CD/DVD z WEBu ?")),
-                  DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) != DlgYes)
+void WebJobs::RunBatch(const QString& question, int total, const std::function<void(BatchCount&)>& walk) {
+  if (ShowMessage(&window_, DlgKind::Question, question, DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) !=
+      DlgYes)
     return;
   BatchCount count;
-  count.total = browser_.FilmCount();
+  count.total = total;
   {
     cancel_ = false;
     WaitingShown shown(*waiting_, running_);
     const QuietCovers quiet(editor_);
-    RefreshListedFilms(count, "acUpdateMedia");
+    walk(count);
   }
   FinishBatch(count);
+}
+
+void WebJobs::acUpdateMediaExecute() {
+  if (running_) return;
+  saveQuestion_.AskSaveChanges();
+  RunBatch(Translate("Prejetesiaktua",
+                     QStringLiteral("Přejete si aktualizovat obrázky a hodnocení pro aktualní CD/DVD z WEBu ?")),
+           browser_.FilmCount(), [this](BatchCount& count) { RefreshListedFilms(count, "acUpdateMedia"); });
 }
 
 void WebJobs::acUpdateAllExecute() {
@@ -323,27 +322,19 @@ void WebJobs::acUpdateAllExecute() {
   saveQuestion_.AskSaveChanges();
   const int medium = browser_.SelectedMediumIndex();
   const int film = browser_.SelectedFilmIndex();
-  if (ShowMessage(&window_, DlgKind::Question,
-                  Translate("Prejetesiaktua0",
-                            QStringLiteral("Přejete si aktualizovat obrázky a hodnocení pro všechny CD a DVD z WEBu ?")),
-                  DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) != DlgYes)
-    return;
-  BatchCount count;
-  count.total = int(CatalogueFilms(store_).size());
-  {
-    cancel_ = false;
-    WaitingShown shown(*waiting_, running_);
-    const QuietCovers quiet(editor_);
-    for (int m = 0; m < browser_.MediaCount() && !count.cancelled; ++m) {
-      browser_.SelectMediumIndex(m);
-      RefreshListedFilms(count, "acUpdateAll");
-    }
-  }
-  if (medium >= 0) {
-    browser_.SelectMediumIndex(medium);
-    if (film >= 0 && film < browser_.FilmCount()) browser_.ShowFilmIndex(film);
-  }
-  FinishBatch(count);
+  RunBatch(Translate("Prejetesiaktua0",
+                     QStringLiteral("Přejete si aktualizovat obrázky a hodnocení pro všechny CD a DVD z WEBu ?")),
+           int(CatalogueFilms(store_).size()), [&](BatchCount& count) {
+             for (int m = 0; m < browser_.MediaCount() && !count.cancelled; ++m) {
+               browser_.SelectMediumIndex(m);
+               RefreshListedFilms(count, "acUpdateAll");
+             }
+             // The user's selection comes back.
+             if (medium >= 0) {
+               browser_.SelectMediumIndex(medium);
+               if (film >= 0 && film < browser_.FilmCount()) browser_.ShowFilmIndex(film);
+             }
+           });
 }
 
 }  // namespace cinedex

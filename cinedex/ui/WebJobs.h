@@ -7,7 +7,9 @@
 #include "FilmPage.h"
 
 #include <QObject>
+
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,6 +64,8 @@ class WebJobs : public QObject {
   // the failures go to the log instead of message boxes.
   Refresh UpdateShownFilm(bool batch, const char* context);
   // Every film of the selected medium: refreshed and saved one by one.
+  // Asks `question`; on Yes runs `walk` under the waiting window and reports the count.
+  void RunBatch(const QString& question, int total, const std::function<void(BatchCount&)>& walk);
   void RefreshListedFilms(BatchCount& count, const char* context);
   void FinishBatch(const BatchCount& count);
   bool ParserFitsAddress(const QString& url, int source);
