@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6svg6 qt6-image-formats-plugins
   libgl-dev
   libcurl4-openssl-dev libssl-dev ca-certificates
-  zlib1g-dev libminizip-dev
+  zlib1g-dev libminizip-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxml2-dev
   clang libclang-rt-14-dev
