@@ -1,8 +1,8 @@
 #include "CatalogueEdit.h"
 
+#include "CaseFold1250.h"
 #include "CatalogueRecords.h"
 #include "FilmPicture.h"
-#include "QtText.h"
 #include "TextPieces.h"
 
 #include <algorithm>
@@ -109,9 +109,8 @@ LookupChoice ChooseLookupEntry(const std::vector<std::string>& entries, std::str
   LookupChoice choice;
   choice.entry = TrimmedText(typed);
   if (choice.entry.empty()) return choice;
-  const QString text = FromCp1250(choice.entry);
   for (const std::string& entry : entries)
-    if (FromCp1250(entry).compare(text, Qt::CaseInsensitive) == 0) {
+    if (SameIgnoringCase(entry, choice.entry)) {
       choice.entry = entry;
       return choice;
     }
@@ -119,10 +118,9 @@ LookupChoice ChooseLookupEntry(const std::vector<std::string>& entries, std::str
   return choice;
 }
 
-LookupChoice TakeLookupEntry(TDtStorage& store, LookupList list, std::string_view typed) {
+void AppendLookupEntries(TDtStorage& store, LookupList list, const std::vector<std::string>& entries) {
+  if (entries.empty()) return;
   TDtNode* combo = ComboOf(store, list);
-  const LookupChoice choice = ChooseLookupEntry(LookupEntries(store, list), typed);
-  if (!choice.isNew) return choice;
   if (!combo) {
     TDtNode* combos = FindSection(store.Root(), "Combos");
     if (!combos) combos = store.AddSection(RootOf(store), "Combos");
@@ -136,7 +134,28 @@ LookupChoice TakeLookupEntry(TDtStorage& store, LookupList list, std::string_vie
     store.CloseAllSections();
     combo = ComboOf(store, list);
   }
-  const std::string data = RecordValue(combo, "data");
-  store.SetValue(combo, "data", data.empty() ? choice.entry : data + "," + choice.entry);
+  std::string data = RecordValue(combo, "data");
+  for (const std::string& entry : entries) {
+    if (!data.empty()) data += ',';
+    data += entry;
+  }
+  store.SetValue(combo, "data", data);
+}
+
+LookupChoice TakeLookupEntry(TDtStorage& store, LookupList list, std::string_view typed) {
+  const LookupChoice choice = ChooseLookupEntry(LookupEntries(store, list), typed);
+  if (choice.isNew) AppendLookupEntries(store, list, {choice.entry});
   return choice;
+}
+
+LookupEntryIndex::LookupEntryIndex(const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) byUpperCase_.emplace(UpperCp1250(entry), entry);
+}
+
+std::string LookupEntryIndex::Take(std::string_view typed) {
+  std::string entry = TrimmedText(typed);
+  if (entry.empty()) return entry;
+  const auto [at, added] = byUpperCase_.emplace(UpperCp1250(entry), entry);
+  if (added) new_.push_back(entry);
+  return at->second;
 }

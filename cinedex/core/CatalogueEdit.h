@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Medium types as stored.
@@ -53,3 +54,19 @@ LookupChoice ChooseLookupEntry(const std::vector<std::string>& entries, std::str
 LookupChoice TakeLookupEntry(TDtStorage& store, LookupList list, std::string_view typed);
 // The entries of a list as stored.
 std::vector<std::string> LookupEntries(const TDtStorage& store, LookupList list);
+// Appends entries to a stored list (creating the lists when missing).
+void AppendLookupEntries(TDtStorage& store, LookupList list, const std::vector<std::string>& entries);
+
+// The same rule for many texts at once (an import): each text costs one
+// look-up however long the list, and the new entries are collected.
+class LookupEntryIndex {
+ public:
+  explicit LookupEntryIndex(const std::vector<std::string>& entries);
+  // The entry the text stands for, remembered as new when it is; "" for a blank text.
+  std::string Take(std::string_view typed);
+  const std::vector<std::string>& NewEntries() const { return new_; }
+
+ private:
+  std::unordered_map<std::string, std::string> byUpperCase_;
+  std::vector<std::string> new_;
+};
