@@ -9,6 +9,7 @@
 #include "FilmSites.h"
 #include "FindResultRows.h"
 #include "GridExport.h"
+#include "ImportCsvCommand.h"
 #include "QtText.h"
 #include "Qv_ReportPainter.h"
 #include "ReportPdf.h"
@@ -38,6 +39,7 @@ constexpr CommandOption kCommands[] = {
     {"-h", CliCommand::Help, 0},
     {"--version", CliCommand::Version, 0},
     {"--export-csv", CliCommand::ExportCsv, 1},
+    {"--import-csv", CliCommand::ImportCsv, 1},
     {"--print-pdf", CliCommand::PrintPdf, 2},
     {"--backup", CliCommand::Backup, 1},
     {"--fetch-info", CliCommand::FetchInfo, 1},
@@ -195,8 +197,10 @@ QString UsageText() {
       "Použití: Cinedex [--data-dir SLOŽKA] [PŘÍKAZ]\n"
       "Bez příkazu se spustí okno katalogu.\n"
       "\n"
-      "Příkazy (bez okna; katalog se nemění):\n"
+      "Příkazy (bez okna; katalog mění jen --import-csv):\n"
       "  --export-csv SOUBOR          všechny filmy do souboru CSV (středníky, Windows-1250)\n"
+      "  --import-csv SOUBOR          filmy ze souboru CSV do katalogu (shrnutí na výstup;\n"
+      "                               předchozí katalog zůstane jako Cinedex.bak)\n"
       "  --print-pdf ŠABLONA SOUBOR [--order media|genre|alpha]\n"
       "                               všechny filmy šablonou Reports/ŠABLONA.ret do PDF (A4),\n"
       "                               řazené podle médií (výchozí), žánrů nebo abecedy\n"
@@ -232,6 +236,7 @@ int RunCommand(const CliRequest& request, const CliContext& context, QTextStream
       out << "Cinedex " << context.version << Qt::endl;
       return kExitDone;
     case CliCommand::FetchInfo: return RunFetchInfo(request, context, out, err);
+    case CliCommand::ImportCsv: return RunImportCsv(request, context, out, err);
     default:
       break;
   }

@@ -1,7 +1,7 @@
 #pragma once
-// Cinedex's commands for scripts: the CSV export, a report printed into a
-// PDF, the backup archive, one film page read, help and version. They show no window and never
-// write the catalogue or its backup copy.
+// Cinedex's commands for scripts: the CSV export and import, a report printed
+// into a PDF, the backup archive, one film page read, help and version. They
+// show no window; only the import writes the catalogue (and its backup copy).
 
 #include "FilmReportRows.h"
 
@@ -10,7 +10,7 @@
 
 class QTextStream;
 
-enum class CliCommand { None, Help, Version, ExportCsv, PrintPdf, Backup, FetchInfo };
+enum class CliCommand { None, Help, Version, ExportCsv, ImportCsv, PrintPdf, Backup, FetchInfo };
 
 // Exit codes of a command.
 inline constexpr int kExitDone = 0;
@@ -19,7 +19,7 @@ inline constexpr int kExitUsage = 2;
 
 struct CliRequest {
   CliCommand command = CliCommand::None;
-  QString output;        // the file the command writes
+  QString output;        // the file the command writes (--import-csv: reads)
   QString templateName;  // --print-pdf: the name in Reports/, without ".ret"
   PrintOrder order = PrintOrder::Media;
   QString url;           // --fetch-info: the film page

@@ -55,7 +55,7 @@ std::optional<double> ReadPercent(std::string_view t) {
 }
 
 std::string FormatLength(long seconds) {
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
   return text;
 }
@@ -123,7 +123,7 @@ std::string RatingValue(std::string_view text) {
   if (!percent || *percent <= 0 || *percent > 100) return std::string(kUnrated);
   // The stored mask holds two digits before the comma.
   const long hundredths = std::min(std::lround(*percent * 100), 9999L);
-  char value[8];
+  char value[32];
   std::snprintf(value, sizeof value, "%02ld,%02ld%%", hundredths / 100, hundredths % 100);
   return value;
 }

@@ -1,6 +1,7 @@
 // The commands as a script runs them: the program itself in a temporary data
 // folder, with no display and no platform chosen.
 
+#include "CodePage1250.h"
 #include "CommandLine.h"
 
 #include "../../../shared/common/tests/HeadlessRun.h"
@@ -136,6 +137,62 @@ TEST_F(CommandLine, ExportCsvWritesTheSemicolonExportOfEveryFilm) {
   EXPECT_EQ(Cinedex({"--export-csv", dir.filePath("missing/a.csv")}).exitCode, 1);
 }
 
+// Every kind of medium, Czech letters, a quote, a separator and a line break,
+// titles with and without languages, a blank rating and disc counts.
+const char* const kEveryKindOfFilm =
+    "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\r\n<root><main DBversion=\"3\"/><Medias>"
+    "<Medium type=\"cd\" num=\"1\" name=\"CD 001\">"
+    "<Movie guid=\"{1}\" name=\"Říkejte mi &quot;Žofka&quot;\" altr_title1=\"Call me; Sophie\" lang1=\"CZ\" lang2=\"EN\""
+    " orglang=\"CZ\" sublang=\"EN\" rezie=\"Věra Chytilová\" genre=\"Komedie,Drama\" hl_actors=\"Jiří Kodet,Eva Holubová\""
+    " cas=\"1:52:00\" ratio=\"85,50%\" year=\"1999\" desc=\"první řádek&#13;&#10;druhý; řádek\"/></Medium>"
+    "<Medium type=\"cds\" num=\"3\" name=\"CDS 002\">"
+    "<Movie guid=\"{2}\" name=\"Bez jazyka\" ratio=\"  ,  %\" cas=\"0:59:00\"/>"
+    "<Movie guid=\"{3}\" name=\"Druhý díl (1979)\" year=\"1979\"/></Medium>"
+    "<Medium type=\"dvd\" num=\"1\" name=\"DVD 003\">"
+    "<Movie guid=\"{4}\" name=\"Noční vlak\" lang1=\"CZ\" altr_title2=\"Night Train\" lang3=\"EN\" num=\"2\""
+    " ratio=\"08,25%\"/></Medium>"
+    "<Medium type=\"temporary\" num=\"1\" name=\"Dočasné\"><Movie guid=\"{5}\" name=\"Na později\"/></Medium>"
+    "</Medias></root>\r\n";
+
+TEST_F(CommandLine, ImportOfTheOwnExportIntoAnEmptyFolderExportsTheSameRows) {
+  WriteCatalogue(QByteArray::fromStdString(Utf8ToCp1250(kEveryKindOfFilm)));
+  const QString first = Output("first.csv"), second = Output("second.csv");
+  ASSERT_EQ(Cinedex({"--export-csv", first}).exitCode, 0);
+  const QString empty = dir.filePath(QStringLiteral("empty"));
+  const RunResult import = Cinedex({"--data-dir", empty, "--import-csv", first}, false);
+  ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+  EXPECT_EQ(import.out, QStringLiteral("Importováno filmů: 5, nových médií: 4, přeskočeno duplicit: 0.\n"));
+  EXPECT_TRUE(import.ErrorLines().isEmpty()) << import.err.toStdString();
+  ASSERT_EQ(Cinedex({"--data-dir", empty, "--export-csv", second}, false).exitCode, 0);
+  EXPECT_EQ(ReadAll(second), ReadAll(first));
+  EXPECT_TRUE(ReadAll(first).contains(Utf8ToCp1250("\"první řádek\r\ndruhý; řádek\"").c_str()));
+  ExpectCatalogueUntouched();
+}
+
+TEST_F(CommandLine, ImportOfAFileThatCannotBeReadChangesNothing) {
+  const QString broken = Output("broken.csv");
+  WriteAll(broken, "Title;Notes\nAlfa;fine\nBeta;\"never closed\nGama;x\n");
+  struct Case {
+    QString file;
+    QString message;
+  } cases[] = {
+      {broken, QStringLiteral("Řádek 3: uvozovky otevřené zde nejsou nikde uzavřeny")},
+      {Output("missing.csv"), QStringLiteral("nelze otevřít")},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Cinedex({"--import-csv", c.file});
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.ErrorLines().size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.ErrorLines()[0].contains(c.message)) << run.err.toStdString();
+    ExpectCatalogueUntouched();
+  }
+  // A catalogue that does not parse is not replaced by the part that was read.
+  WriteCatalogue("<root><Medias><Medium name=\"CD 1\">");
+  WriteAll(Output("good.csv"), "Title\nAlfa\n");
+  EXPECT_EQ(Cinedex({"--import-csv", Output("good.csv")}).exitCode, 1);
+  ExpectCatalogueUntouched();
+}
+
 TEST_F(CommandLine, BackupWritesAnArchiveThatTestsClean) {
   const QString zip = Output("backup.zip");
   const RunResult run = Cinedex({"--backup", zip});
@@ -185,6 +242,7 @@ TEST_F(CommandLine, UsageErrorsExitWithTwoAndHelpAndVersionWithZero) {
   const RunResult help = Cinedex({"--help"}, false);
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.contains(QStringLiteral("--print-pdf ŠABLONA SOUBOR")));
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--import-csv SOUBOR")));
   const RunResult version = Cinedex({"--version"}, false);
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_TRUE(version.out.startsWith(QStringLiteral("Cinedex "))) << version.out.toStdString();
@@ -208,6 +266,8 @@ TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {
       {{"film.xml"}, CliCommand::None, false},
       {{"--data-dir=/x", "--backup", "b.zip"}, CliCommand::Backup, false},
       {{"--export-csv", "a.csv"}, CliCommand::ExportCsv, false},
+      {{"--import-csv", "a.csv"}, CliCommand::ImportCsv, false},
+      {{"--import-csv"}, CliCommand::ImportCsv, true},
       {{"--print-pdf", "T", "a.pdf", "--order", "alpha"}, CliCommand::PrintPdf, false},
       {{"--order", "genre", "--print-pdf", "T", "a.pdf"}, CliCommand::PrintPdf, false},
       {{"--print-pdf", "T", "a.pdf", "--order", "year"}, CliCommand::PrintPdf, true},
