@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "CommandRun.h"
+#include "DataFolderSeed.h"
 #include "ErrorBox.h"
 #include "ErrorLog.h"
 #include "RootDir.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -21,9 +23,33 @@
 
 namespace {
 
-bool FolderWritable(const std::string& dir) {
-  const QFileInfo info(QString::fromStdString(dir));
-  return info.isDir() && info.isWritable();
+// Help, version, a web page's facts and a usage error leave the disk alone.
+bool CommandUsesDataFolder(const CliRequest& command) {
+  return command.usageError.isEmpty() && command.command != CliCommand::Help &&
+         command.command != CliCommand::Version && command.command != CliCommand::FetchInfo;
+}
+
+// --data-dir, CINEDEX_HOME, a portable copy's own folder, or the user's data
+// folder; the last is filled with the shipped files it lacks when the program
+// uses it. They are found relative to the program, so that a moved
+// installation still finds them.
+std::string DataFolderAtStart(const std::vector<std::string>& arguments, bool fillUserDataFolder) {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  RootDirChoice choice;
+  choice.dataDirArgument = DataDirArgument(arguments);
+  if (const QByteArray home = qgetenv("CINEDEX_HOME"); !home.isEmpty()) choice.homeVariable = home.toStdString();
+  choice.programDir = QFile::encodeName(programDir).toStdString();
+  choice.programDirHoldsCatalogue = QFileInfo::exists(programDir + QStringLiteral("/Cinedex.xml"));
+  choice.userDataDir = QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                         QStringLiteral("/Cinedex"))
+                           .toStdString();
+  const ChosenRootDir chosen = ChooseRootDir(choice);
+  if (fillUserDataFolder && chosen.source == RootDirSource::UserData) {
+    const std::string shipped = choice.programDir + "/" SUITE_SHARE_FROM_BIN;
+    for (const std::string& failure : SeedDataFolder(shipped, chosen.dir).failures)
+      std::fprintf(stderr, "Cinedex: %s\n", failure.c_str());
+  }
+  return chosen.dir;
 }
 
 }  // namespace
@@ -45,13 +71,7 @@ int main(int argc, char* argv[]) {
 
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-  RootDirChoice choice;
-  choice.dataDirArgument = DataDirArgument(arguments);
-  if (const QByteArray home = qgetenv("CINEDEX_HOME"); !home.isEmpty()) choice.homeVariable = home.toStdString();
-  choice.programDir = QCoreApplication::applicationDirPath().toStdString();
-  choice.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-  choice.isWritable = FolderWritable;
-  const std::string root = ChooseRootDir(choice);
+  const std::string root = DataFolderAtStart(arguments, !runCommand || CommandUsesDataFolder(command));
   if (runCommand) {
     QTextStream out(stdout);
     QTextStream err(stderr);

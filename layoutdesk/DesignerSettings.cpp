@@ -1,7 +1,9 @@
 #include "DesignerSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "QtText.h"
 #include "WindowPlacement.h"
@@ -64,6 +66,7 @@ bool TDesignerSettings::Save(const std::vector<TSettingsWindow>& windows) {
   }
   store_->CloseAllSections();
   if (store_->Header.empty()) store_->SetDefaultHeader();
+  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
   try {
     return store_->SaveToFile(path_.toStdString());
   } catch (const std::exception&) {
@@ -72,8 +75,8 @@ bool TDesignerSettings::Save(const std::vector<TSettingsWindow>& windows) {
 }
 
 QString DefaultSettingsPath() {
-  const QFileInfo program(QCoreApplication::applicationFilePath());
-  return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".xml");
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+         QCoreApplication::applicationName() + QStringLiteral(".xml");
 }
 
 }  // namespace layoutdesk

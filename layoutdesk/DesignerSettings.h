@@ -1,6 +1,6 @@
 #pragma once
-// Layoutdesk's settings file beside the program: window placement of the
-// main window (section "main") and the positions of the tool windows.
+// Layoutdesk's settings file: window placement of the main window (section
+// "main") and the positions of the tool windows.
 
 #include <QString>
 #include <memory>
@@ -37,7 +37,8 @@ class TDesignerSettings {
   std::unique_ptr<TDtStorage> store_;
 };
 
-// The program's settings file: its own name with the extension ".xml".
+// The program's settings file in the user's config folder:
+// ~/.config/Layoutdesk/Layoutdesk.xml; its folder is made on the first save.
 QString DefaultSettingsPath();
 
 }  // namespace layoutdesk

@@ -12,11 +12,11 @@ std::string WithSlash(std::string dir) {
 
 }  // namespace
 
-std::string ChooseRootDir(const RootDirChoice& c) {
-  if (c.dataDirArgument && !c.dataDirArgument->empty()) return WithSlash(*c.dataDirArgument);
-  if (c.homeVariable && !c.homeVariable->empty()) return WithSlash(*c.homeVariable);
-  if (c.isWritable && !c.isWritable(c.programDir) && !c.userDataDir.empty()) return WithSlash(c.userDataDir);
-  return WithSlash(c.programDir);
+ChosenRootDir ChooseRootDir(const RootDirChoice& c) {
+  if (c.dataDirArgument && !c.dataDirArgument->empty()) return {WithSlash(*c.dataDirArgument), RootDirSource::Argument};
+  if (c.homeVariable && !c.homeVariable->empty()) return {WithSlash(*c.homeVariable), RootDirSource::Environment};
+  if (c.programDirHoldsCatalogue) return {WithSlash(c.programDir), RootDirSource::Portable};
+  return {WithSlash(c.userDataDir), RootDirSource::UserData};
 }
 
 std::optional<std::string> DataDirArgument(const std::vector<std::string>& arguments) {

@@ -1,7 +1,6 @@
 #pragma once
 // The folder every file of the catalogue is found from, with a trailing "/".
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,14 +9,22 @@ struct RootDirChoice {
   std::optional<std::string> dataDirArgument;  // --data-dir DIR
   std::optional<std::string> homeVariable;     // CINEDEX_HOME
   std::string programDir;                      // folder of the program file
+  bool programDirHoldsCatalogue = false;       // Cinedex.xml beside the program: a portable copy
   std::string userDataDir;                     // the user's data folder
-  std::function<bool(const std::string&)> isWritable;
 };
 
-// --data-dir wins over CINEDEX_HOME; otherwise the program folder, or the
-// user's data folder when the program folder is not writable. The result ends
-// with "/".
-std::string ChooseRootDir(const RootDirChoice& choice);
+enum class RootDirSource { Argument, Environment, Portable, UserData };
+
+struct ChosenRootDir {
+  std::string dir;  // ends with "/"
+  RootDirSource source;
+};
+
+// --data-dir wins over CINEDEX_HOME; then the program folder when it holds a
+// catalogue, else the user's data folder. An installed program never keeps
+// its data beside itself, so without a catalogue there the program folder is
+// never chosen.
+ChosenRootDir ChooseRootDir(const RootDirChoice& choice);
 
 // The value of --data-dir DIR or --data-dir=DIR among the arguments (argv[0] excluded).
 std::optional<std::string> DataDirArgument(const std::vector<std::string>& arguments);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -62,24 +63,30 @@ TEST_F(WindowServices, SourceViewEditReachesTheSurfaceAndAnUnchangedTextKeepsIt)
 }
 
 TEST_F(WindowServices, SettingsFileKeepsThePlacementAndIsBackedUp) {
+  // A fresh account has no config folder yet: the first save makes it.
+  const QString settings = temp("config/Layoutdesk/Layoutdesk.xml");
   {
-    TfMainForm form(temp("Layoutdesk.xml"));
+    TfMainForm form(settings);
     form.move(40, 30);
     form.resize(777, 600);
     form.close();
   }
-  const std::string saved = ReadAll(temp("Layoutdesk.xml"));
+  EXPECT_TRUE(dialogs.messages().empty());
+  const std::string saved = ReadAll(settings);
   ASSERT_NE(saved, "<missing>");
   EXPECT_NE(saved.find("<main DBversion=\"1\""), std::string::npos) << saved;
   EXPECT_NE(saved.find("<PropertiesForm"), std::string::npos);
-  TfMainForm again(temp("Layoutdesk.xml"));
-  EXPECT_EQ(ReadAll(temp("Layoutdesk.~xml")), saved);
+  TfMainForm again(settings);
+  EXPECT_EQ(ReadAll(temp("config/Layoutdesk/Layoutdesk.~xml")), saved);
   EXPECT_EQ(again.height(), 600);
   EXPECT_EQ(again.width(), 777);
 }
 
 TEST_F(WindowServices, UnwritableSettingsFileGetsItsMessage) {
-  TfMainForm form(temp("missing-folder/Layoutdesk.xml"));
+  QFile inTheWay(temp("config"));
+  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+  inTheWay.close();
+  TfMainForm form(temp("config/Layoutdesk.xml"));
   form.close();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Nepodařilo se uložit konfiguraci !"));

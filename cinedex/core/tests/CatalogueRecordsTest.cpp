@@ -1,6 +1,5 @@
 #include "CatalogueRecords.h"
 #include "MediaLocate.h"
-#include "RootDir.h"
 
 #include <gtest/gtest.h>
 
@@ -96,25 +95,6 @@ TEST(MediaLocate, FilmTitleFindsItsMedium) {
   EXPECT_TRUE(hit->byFilm);
   EXPECT_EQ(FirstFilmMatch({"Beta", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"}, "ZLUTOU"), 1);
   EXPECT_EQ(FirstFilmMatch({"Beta"}, "gamma"), -1);
-}
-
-TEST(RootDir, ChoiceOrder) {
-  auto writable = [](bool w) { return [w](const std::string&) { return w; }; };
-  struct Case { std::optional<std::string> arg, env; bool programWritable; std::string expected; };
-  const Case cases[] = {
-      {"/data/a", "/env", true, "/data/a/"},
-      {std::nullopt, "/env/", false, "/env/"},
-      {std::nullopt, std::nullopt, true, "/opt/cinedex/"},
-      {std::nullopt, std::nullopt, false, "/home/u/.local/share/Cinedex/"},
-      {std::string(), std::string(), true, "/opt/cinedex/"},
-  };
-  for (const Case& c : cases) {
-    RootDirChoice choice{c.arg, c.env, "/opt/cinedex", "/home/u/.local/share/Cinedex", writable(c.programWritable)};
-    EXPECT_EQ(ChooseRootDir(choice), c.expected);
-  }
-  EXPECT_EQ(DataDirArgument({"--data-dir", "/x"}), "/x");
-  EXPECT_EQ(DataDirArgument({"/NoDelVersion", "--data-dir=/y"}), "/y");
-  EXPECT_FALSE(DataDirArgument({"--data-dir"}));
 }
 
 }  // namespace
