@@ -9,6 +9,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "../../shared/common/tests/SanitizerReport.h"
+
 #include <csignal>
 
 namespace {
@@ -48,6 +50,7 @@ TEST(SessionEndTest, SignalsSaveTheCatalogueAndEndTheProgramNormally) {
 
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signalNumber;
     EXPECT_EQ(program.exitCode(), 0) << signalNumber;
+    ExpectNoSanitizerReport(QString::fromUtf8(program.readAllStandardError()));
     // Written at the end: the settings stand beside the medium and its film.
     const QByteArray saved = ReadAll(catalogue);
     EXPECT_TRUE(saved.contains("mediasindex=")) << signalNumber << saved.toStdString();

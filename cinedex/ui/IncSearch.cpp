@@ -43,7 +43,14 @@ TCustIncSr::TCustIncSr(QWidget* control, QObject* parent) : QObject(parent), con
   if (control_) control_->installEventFilter(this);
 }
 
-TCustIncSr::~TCustIncSr() { delete popup_.data(); }
+TCustIncSr::~TCustIncSr() {
+  // The pop-up's destruction hides it, and a hidden pop-up ends the search:
+  // this object must no longer hear of it.
+  if (popup_) {
+    popup_->removeEventFilter(this);
+    delete popup_.data();
+  }
+}
 
 bool TCustIncSr::OpensSearch(QChar c) {
   const int b = UnicodeToCp1250(c.unicode());

@@ -49,7 +49,13 @@ TfMainForm::TfMainForm(MainFormOptions options, QWidget* parent)
   FormCreate();
 }
 
-TfMainForm::~TfMainForm() = default;
+TfMainForm::~TfMainForm() {
+  // The child widgets outlive this part of the window. Hiding it would take
+  // the focus away from an edited field whose focus-out handler (the title
+  // tells the film list) calls back into the window: that happens now, while
+  // the window is still whole.
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
 
 void TfMainForm::FormCreate() {
   setWindowTitle(QStringLiteral("Cinedex") + CaptionVersion(options_.version));

@@ -392,9 +392,11 @@ TEST(ReportPainter, ARowEndingAt99PercentStartsANewPage) {
   painter->SetDataSource(&table);
   painter->Paint(false);
   ASSERT_EQ(painter->PageCount, 2);
-  EXPECT_TRUE(Replay(painter->Pages[0]).Find(QStringLiteral("Row36")));
-  EXPECT_FALSE(Replay(painter->Pages[0]).Find(QStringLiteral("Row37")));
-  const TDrawnText* next = Replay(painter->Pages[1]).Find(QStringLiteral("Row37"));
+  const TDrawn first = Replay(painter->Pages[0]);
+  const TDrawn second = Replay(painter->Pages[1]);
+  EXPECT_TRUE(first.Find(QStringLiteral("Row36")));
+  EXPECT_FALSE(first.Find(QStringLiteral("Row37")));
+  const TDrawnText* next = second.Find(QStringLiteral("Row37"));
   ASSERT_TRUE(next);
   EXPECT_LT(next->pos.y(), 119 + 70);
 }

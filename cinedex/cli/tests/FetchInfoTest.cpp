@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "TestHttpServer.h"
+#include "../../../shared/common/tests/SanitizerReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,7 @@ class FetchInfo : public ::testing::Test {
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
+    ExpectNoSanitizerReport(run.err);
     return run;
   }
   QString Url(const char* path) const { return QString::fromStdString(server.Url(path)); }

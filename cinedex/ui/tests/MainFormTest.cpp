@@ -465,6 +465,19 @@ TEST_F(MainFormTest, SearchClosedByAClickOutsideCanBeOpenedAgain) {
   EXPECT_TRUE(C().ListIncSearch->IsOpen());
 }
 
+// The search's pop-up goes with the window; the search no longer hears of it
+// (a sanitized build tells).
+TEST_F(MainFormTest, TheWindowComesDownWithTheSearchOpen) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
+  Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  C().lbxFilms->setFocus();
+  QTest::keyClicks(C().lbxFilms, "b");
+  ASSERT_TRUE(C().ListIncSearch->IsOpen());
+  form.reset();
+}
+
 TEST_F(MainFormTest, PressRightAfterTheSaveQuestionDoesNotPickAnotherFilm) {
   WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
   Start();

@@ -111,6 +111,15 @@ TEST_F(MainFormWiringTest, EditedTitleStaysInPlaceUntilEscapeSavesThenTheListRes
   EXPECT_EQ(CurrentFilmText(), "Alef");
 }
 
+// The program ends (a signal, the end of the session) while a title is being
+// typed: its focus-out still reaches a whole window (a sanitized build tells).
+TEST_F(MainFormWiringTest, TheWindowComesDownWhileATitleIsBeingTyped) {
+  Focus(ui->edTitle);
+  QTest::keyClicks(ui->edTitle, "Zeta");
+  ASSERT_TRUE(ui->edTitle->hasFocus());
+  form.reset();
+}
+
 TEST_F(MainFormWiringTest, DiscardedTitleComesBackWhenAnotherMediumIsChosen) {
   Focus(ui->edTitle);
   ui->edTitle->selectAll();

@@ -1,12 +1,15 @@
 #pragma once
 // Runs one of the suite's programs as a script does: no display, no platform
 // chosen, no runtime folder named (as under cron or a bare root shell),
-// standard output and error collected.
+// standard output and error collected. A sanitizer's report in the error
+// output fails the calling test.
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include "SanitizerReport.h"
 
 struct HeadlessRun {
   int exitCode = -1;  // -1 when the program crashed or did not finish
@@ -31,5 +34,6 @@ inline HeadlessRun RunHeadless(const QString& program, const QStringList& args,
   run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
+  ExpectNoSanitizerReport(run.err);
   return run;
 }
