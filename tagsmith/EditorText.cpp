@@ -120,9 +120,28 @@ void EditorText::setBytes(std::string_view bytes, bool undoable) {
   }
 }
 
+void EditorText::removeSelection(QTextCursor& cursor) const {
+  const QTextBlock last = document_->findBlock(cursor.selectionEnd());
+  const bool joins = document_->findBlock(cursor.selectionStart()) != last;
+  const QVariant lastEnd = last.blockFormat().property(kOwnLineEnd);
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  if (joins) {
+    QTextBlockFormat format = cursor.blockFormat();
+    if (lastEnd.isValid())
+      format.setProperty(kOwnLineEnd, lastEnd);
+    else
+      format.clearProperty(kOwnLineEnd);
+    cursor.setBlockFormat(format);
+  }
+  cursor.endEditBlock();
+}
+
 std::string EditorText::bytes(int* lackingLine) const {
   std::string out;
-  out.reserve(size_t(document_->characterCount()));
+  // A line end takes up to two bytes for the document's one character: too
+  // small a reservation would double the buffer of a large file at the end.
+  out.reserve(size_t(document_->characterCount()) + size_t(document_->blockCount()));
   if (lackingLine) *lackingLine = -1;
   bool lacking = false;
   for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {

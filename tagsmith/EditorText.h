@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class QTextCursor;
 class QTextDocument;
 
 // A text cut at its line ends: ends[i] follows lines[i]; the last line has
@@ -32,6 +33,12 @@ class EditorText {
   // A character that Windows-1250 lacks is written as "?"; `lackingLine`,
   // when given, gets the number (from 0) of the first line holding one, or -1.
   std::string bytes(int* lackingLine = nullptr) const;
+
+  // Removes the cursor's selection as one undoable step. When it takes line
+  // ends with it, the joined line ends as the selection's last line did: that
+  // end follows the remaining text. (The document alone would keep the first
+  // line's.)
+  void removeSelection(QTextCursor& cursor) const;
 
  private:
   QTextDocument* document_;

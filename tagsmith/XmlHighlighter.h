@@ -8,7 +8,8 @@
 // construct may run over several lines (comments, CDATA, tags), so each line
 // remembers the scan state it ends in (its block's user state); the states
 // are known up to a line and found on demand below it by scanning, which
-// needs no layout.
+// needs no layout. (TLineLayouts takes the layouts and colours of the lines
+// off screen away again.)
 
 #include "XmlScanner.h"
 

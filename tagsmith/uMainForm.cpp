@@ -5,6 +5,8 @@
 #include "EditorRules.h"
 #include "FileBytes.h"
 #include "FindDialog.h"
+#include "LineJoins.h"
+#include "LineLayouts.h"
 #include "XmlHighlighter.h"
 
 #include <QCloseEvent>
@@ -34,12 +36,14 @@ TfMainForm::TfMainForm(QWidget* parent) : QMainWindow(parent) {
   resize(696, 480);
 
   edXML = new QPlainTextEdit(this);
+  TLineLayouts::Install(edXML);
   edXML->setObjectName(QStringLiteral("edXML"));
   edXML->setLineWrapMode(QPlainTextEdit::NoWrap);
   edXML->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   setCentralWidget(edXML);
   editorText_ = std::make_unique<EditorText>(edXML->document());
   highlighter_ = new TXmlHighlighter(edXML);
+  lineJoins_ = new LineJoins(edXML, *editorText_);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -90,9 +94,9 @@ void TfMainForm::buildMenus() {
   edit->addSeparator();
   Najt1 = item(edit, "Najt1", QStringLiteral("Najít..."), QKeySequence(Qt::CTRL | Qt::Key_F));
   connect(Zpt1, &QAction::triggered, edXML, &QPlainTextEdit::undo);
-  connect(Vyjmout1, &QAction::triggered, edXML, &QPlainTextEdit::cut);
+  connect(Vyjmout1, &QAction::triggered, lineJoins_, &LineJoins::cut);
   connect(Koprovat1, &QAction::triggered, edXML, &QPlainTextEdit::copy);
-  connect(Vloit1, &QAction::triggered, edXML, &QPlainTextEdit::paste);
+  connect(Vloit1, &QAction::triggered, lineJoins_, &LineJoins::paste);
   connect(Najt1, &QAction::triggered, this, &TfMainForm::Najt1Click);
 
   QMenu* format = menuBar()->addMenu(QStringLiteral("Formát"));

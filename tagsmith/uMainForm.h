@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class LineJoins;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -82,6 +83,7 @@ class TfMainForm : public QMainWindow {
   int LastFound = 0;
   std::unique_ptr<EditorText> editorText_;
   TXmlHighlighter* highlighter_;
+  LineJoins* lineJoins_;
 };
 
 }  // namespace tagsmith

@@ -1,7 +1,7 @@
 // Tagsmith's main window on a generated catalogue of about 50 MB (CR LF line
-// ends, Windows-1250): opening it, a conversion to UTF-8, saving and
-// "Přebarvit". Runs on the offscreen platform with the window shown, as a
-// user has it. Opening reports the heap the open text keeps and the
+// ends, Windows-1250): opening it, a conversion to UTF-8, saving,
+// "Přebarvit" and paging through it. Runs on the offscreen platform with the
+// window shown, as a user has it. Opening reports the heap the open text keeps and the
 // process's peak resident memory (it runs first, so the peak is its own).
 
 #include "CatalogueGenerator.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -116,6 +117,27 @@ void BM_Recolour(benchmark::State& state) {
   ReportFileSize(state);
 }
 BENCHMARK(BM_Recolour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Paging through the first 20,000 lines as a reader does: the heap the
+// window keeps afterwards. The lines that went by must not keep their layouts.
+void BM_PageThrough(benchmark::State& state) {
+  OpenForm open;
+  QScrollBar* bar = open.form.edXML->verticalScrollBar();
+  const size_t before = HeapInUse();
+  for (auto _ : state) {
+    for (int line = 0; line < 20000; line += bar->pageStep()) {
+      bar->setValue(line);
+      open.form.edXML->viewport()->repaint();
+    }
+    state.PauseTiming();
+    bar->setValue(0);
+    open.form.edXML->viewport()->repaint();
+    state.ResumeTiming();
+  }
+  ReportFileSize(state);
+  state.counters["heap_kept_MB"] = Megabytes(HeapInUse() - before);
+}
+BENCHMARK(BM_PageThrough)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using tagsmith::TfMainForm;
 
 namespace {
@@ -252,6 +254,44 @@ TEST_F(MainForm, ShiftEnterStartsALineLikeEnter) {
   EXPECT_EQ(ReadAll(temp("lines.xml")), "<a\r\n/>\r\n<b/>");
   form.Zpt1->trigger();
   EXPECT_EQ(form.text().bytes(), "<a/>\r\n<b/>");
+}
+
+TEST_F(MainForm, AJoinedLineKeepsTheEndOfTheLastLineItTookIn) {
+  // CR LF after "a" (the file's default), LF after "b", CR after "c"; in the
+  // document "a" is at 0, "b" at 2, "c" at 4 and "d" at 6.
+  const std::string file = "a\r\nb\nc\rd";
+  struct Case {
+    const char* edit;
+    int anchor, position;
+    std::function<void()> keys;
+    std::string expected;
+  };
+  const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    return [this, k, m] { QTest::keyClick(form.edXML, k, m); };
+  };
+  const Case cases[] = {
+      {"Delete at the end of a line", 3, 3, key(Qt::Key_Delete), "a\r\nbc\rd"},
+      {"Backspace at the start of a line", 4, 4, key(Qt::Key_Backspace), "a\r\nbc\rd"},
+      {"Delete over whole lines", 2, 4, key(Qt::Key_Delete), "a\r\nc\rd"},
+      {"typing over line ends", 1, 4, [this] { type(QStringLiteral("x")); }, "axc\rd"},
+      {"cutting lines", 0, 4, key(Qt::Key_X, Qt::ControlModifier), "c\rd"},
+      {"Delete at the end of the last line but one", 5, 5, key(Qt::Key_Delete), "a\r\nb\ncd"},
+      // A line split by Enter keeps its end on both halves.
+      {"Enter inside a line", 2, 2, key(Qt::Key_Return), "a\r\n\nb\nc\rd"},
+  };
+  WriteAll(temp("ends.xml"), file);
+  form.show();
+  for (const Case& c : cases) {
+    form.OpenFile(temp("ends.xml"));
+    QTextCursor cursor = form.edXML->textCursor();
+    cursor.setPosition(c.anchor);
+    cursor.setPosition(c.position, QTextCursor::KeepAnchor);
+    form.edXML->setTextCursor(cursor);
+    c.keys();
+    EXPECT_EQ(form.text().bytes(), c.expected) << c.edit;
+    form.Zpt1->trigger();
+    EXPECT_EQ(form.text().bytes(), file) << c.edit << ", undone";
+  }
 }
 
 TEST_F(MainForm, LettersTheCodePageLacksAreSavedAsQuestionMarksOnlyWhenTheUserAgrees) {

@@ -1,6 +1,7 @@
 #include "XmlHighlighter.h"
 #include "XmlScanner.h"
 
+#include "LineLayouts.h"
 #include "TagsmithTestApp.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ QColor FirstColour(const QTextBlock& block) {
 class HighlightedEditor : public ::testing::Test {
  protected:
   HighlightedEditor() {
+    TLineLayouts::Install(&editor);
+    highlighter = new TXmlHighlighter(&editor);
     editor.resize(400, 300);
     editor.show();
   }
@@ -90,7 +93,7 @@ class HighlightedEditor : public ::testing::Test {
   }
   QApplication* app = EnsureTestApp();
   QPlainTextEdit editor;
-  TXmlHighlighter* highlighter = new TXmlHighlighter(&editor);
+  TXmlHighlighter* highlighter = nullptr;
 };
 
 TEST_F(HighlightedEditor, ColoursTheLinesOnScreenAndFollowsTheBackground) {
@@ -132,6 +135,24 @@ TEST_F(HighlightedEditor, ALineFarDownTakesTheStateFromAboveWhenItComesOnScreen)
   ASSERT_FALSE(closing.layout()->formats().isEmpty());
   EXPECT_EQ(closing.layout()->formats().front().start, 4);  // "-->" is plain text now
   EXPECT_EQ(FirstColour(closing), LightXmlColours().of(K::Tag));
+}
+
+TEST_F(HighlightedEditor, LinesScrolledAwayGiveUpTheirLayoutAndAreColouredAgainWhenBack) {
+  QString text;
+  for (int i = 0; i < 5000; ++i) text += QStringLiteral("<a x=\"%1\"/>\n").arg(i);
+  editor.setPlainText(text);
+  paint();
+  const QTextBlock second = editor.document()->findBlockByNumber(1);
+  ASSERT_GT(second.layout()->lineCount(), 0);
+
+  editor.moveCursor(QTextCursor::End);
+  paint();
+  EXPECT_EQ(second.layout()->lineCount(), 0);
+  EXPECT_TRUE(second.layout()->formats().isEmpty());
+
+  editor.moveCursor(QTextCursor::Start);
+  paint();
+  EXPECT_EQ(FirstColour(second), LightXmlColours().of(K::Tag));
 }
 
 }  // namespace
