@@ -1,13 +1,15 @@
 #include "GridExport.h"
 
 #include "GridTable.h"
+#include "SpreadsheetCell.h"
 #include "XmlDsq4.h"
 
 namespace {
 
-void AppendField(std::string& out, std::string_view field, char separator) {
+void AppendField(std::string& out, std::string_view value, char separator) {
+  const std::string field = GuardFormula(value);
   const char specials[] = {separator, '"', '\r', '\n'};
-  if (field.find_first_of(std::string_view(specials, sizeof specials)) == std::string_view::npos) {
+  if (field.find_first_of(std::string_view(specials, sizeof specials)) == std::string::npos) {
     out += field;
   } else {
     out += '"';

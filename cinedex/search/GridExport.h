@@ -3,7 +3,8 @@
 // grid row, every field followed by the separator, every line ended by CR LF.
 // A field holding the separator, a double quote or a line break is written
 // in double quotes with its quotes doubled, as every spreadsheet reads it;
-// every other field is written as it is.
+// every other field is written as it is. A field that a spreadsheet would
+// run as a formula gets a leading "'" first (GuardFormula).
 
 #include <string>
 

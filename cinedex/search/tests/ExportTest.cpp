@@ -42,6 +42,10 @@ TEST(Export, SemicolonFileBytes) {
       {"no languages, blank rating, the medium's disc count",
        "<Medium type=\"cds\" num=\"3\" name=\"CDS 001\"><Movie name=\"Bez jazyka\" ratio=\"  ,  %\" num=\"9\"/></Medium>",
        "cds;CDS 001;Bez jazyka ; ; ; ;;;;;;;00,00%;;;;3;\r\n"},
+      {"fields from web pages that a spreadsheet would run get a leading apostrophe",
+       "<Medium type=\"cd\" num=\"1\" name=\"CD 1\"><Movie name=\"-2+3\" rezie=\"=HYPERLINK(&quot;http://x&quot;)\""
+       " hl_actors=\"@SUM(1+1)\" desc=\"=1;2\"/></Medium>",
+       "cd;CD 1;'-2+3 ; ; ; ;;;\"'=HYPERLINK(\"\"http://x\"\")\";;'@SUM(1+1);;;;\"'=1;2\";;1;\r\n"},
       {"separator, quote and line break are quoted",
        "<Medium type=\"cd\" num=\"1\" name=\"CD 1\"><Movie name=\"Say &quot;Hi&quot;\" desc=\"a;b&#13;&#10;c\"/></Medium>",
        "cd;CD 1;\"Say \"\"Hi\"\" \"; ; ; ;;;;;;;;;\"a;b\r\nc\";;1;\r\n"},
