@@ -5,6 +5,7 @@
 #include "ServiceAddresses.h"
 #include "StopFlags.h"
 #include "Translate.h"
+#include "UpdateSignature.h"
 #include "WebDwnldThread.h"
 #include "ZipMcpt.h"
 
@@ -13,17 +14,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 #include <stdexcept>
 
 namespace {
 
 const QString kInfoPath = QStringLiteral("/downloads/Cinedex.inf");
 const QString kArchivePath = QStringLiteral("/downloads/Cinedex.zip");
+const QString kSignaturePath = QStringLiteral("/downloads/Cinedex.zip.sig");
+constexpr qint64 kMaxSignatureBytes = 1024;  // an Ed25519 signature has 64
 
 // An error the general error box reports, as for any unexpected failure.
 [[noreturn]] void Fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
 QString DownloadsDir(const QString& dataDir) { return dataDir + QStringLiteral("Downloads"); }
+
+// The server as the user should know it: its host, and the port when one is named.
+QString ServerName(const QString& server) {
+  const QUrl url(server);
+  return url.port() > 0 ? url.host() + QLatin1Char(':') + QString::number(url.port()) : url.host();
+}
 
 // Deletes what an earlier update left, files and subfolders, and keeps the folder.
 void EmptyFolder(const QString& path) {
@@ -98,36 +108,57 @@ void TOnlineUpdate::HandleInfo(const TWebDwnldResult& result) {
     return;
   }
   expected_ = info;
-  const QString downloads = DownloadsDir(current_.dataDir);
-  EmptyFolder(downloads);
-  StartDownload(current_.server + kArchivePath, downloads + QStringLiteral("/Cinedex.zip"));
+  signature_.clear();
+  EmptyFolder(DownloadsDir(current_.dataDir));
+  // The signature comes first: without one the archive is not worth fetching.
+  auto* thread = new TWebDwnldThread;
+  thread->Url = current_.server + kSignaturePath;
+  thread->Mode = TWebDwnldThread::ModeStream;
+  thread->MaxBytes = kMaxSignatureBytes;
+  thread->Limits = current_.limits;
+  connect(thread, &TWebDwnldThread::Done, this, &TOnlineUpdate::OnSignature, Qt::BlockingQueuedConnection);
+  thread->start();
 }
 
 bool TOnlineUpdate::AskToDownload(const TVersion& local, const TVersion& server, const QString& serverText) {
   const QString localText = VersionText(local);
+  const QString serverLine = Translate("Adresaserveru", QStringLiteral("Server: ")) + ServerName(current_.server);
   // Number by number, so that 1.2.10.0 stays older than 1.3.0.0.
   if (local < server) {
     return ShowMessage(host_.Window(), DlgKind::Question,
                        Translate("Verzelokalni", QStringLiteral("Verze lokální: ")) + localText + QLatin1Char('\n') +
                            Translate("Verzenaserveru", QStringLiteral("Verze na serveru: ")) + serverText +
-                           QStringLiteral("\n\n") +
+                           QLatin1Char('\n') + serverLine + QStringLiteral("\n\n") +
                            Translate("Prejetesistahn", QStringLiteral("Přejete si stáhnout novou verzi programu Cinedex ?")),
                        DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) == DlgYes;
   }
   return ShowMessage(host_.Window(), DlgKind::Question,
                      Translate("NaInternetuse", QStringLiteral("Na Internetu se nenachází vyšší verze než je lokální.")) +
                          QLatin1Char('\n') + Translate("Verzenaserver", QStringLiteral("(Verze na serveru: ")) +
-                         serverText + QStringLiteral(")\n\n") +
+                         serverText + QStringLiteral(")\n") + serverLine + QStringLiteral("\n\n") +
                          Translate("Prejesiprogram", QStringLiteral("Přeje si program přesto stáhnout ?")),
                      DlgYes | DlgNo, Translate("Informace", QStringLiteral("Informace"))) == DlgYes;
 }
 
-void TOnlineUpdate::StartDownload(const QString& url, const QString& fileName) {
+void TOnlineUpdate::OnSignature(const TWebDwnldResult& result) {
+  if (!result.Ok) {
+    if (result.StatusCode == 404) {
+      ShowError(Translate("Chybipodpis", QStringLiteral("Server nenabízí podpis aktualizace (Cinedex.zip.sig). Bez "
+                                                         "platného podpisu se aktualizace nestahuje.")));
+    } else {
+      ShowConnectionError(result);
+    }
+    emit Ended();
+    return;
+  }
+  signature_ = result.Data;
   DownloadCancelled = false;
   auto* thread = new TWebDwnldThread;
-  thread->Url = url;
-  thread->FileName = fileName;
+  thread->Url = current_.server + kArchivePath;
+  thread->FileName = DownloadsDir(current_.dataDir) + QStringLiteral("/Cinedex.zip");
   thread->ReportProgress = true;
+  // The information file announced the size: nothing larger is taken in.
+  thread->MaxBytes = *expected_.size;
   thread->Limits = current_.limits;
   connect(thread, &TWebDwnldThread::Done, this, &TOnlineUpdate::OnFile, Qt::BlockingQueuedConnection);
   connect(thread, &TWebDwnldThread::Progress, this,
@@ -146,6 +177,12 @@ void TOnlineUpdate::OnFile(const TWebDwnldResult& result) {
 }
 
 void TOnlineUpdate::HandleFile(const TWebDwnldResult& result) {
+  if (!result.Ok && result.TooLarge) {
+    ShowError(Translate("Archivvetsi", QStringLiteral("Archiv aktualizace je větší než ohlášených %1 B. Stahování "
+                                                       "bylo přerušeno, nic nebylo rozbaleno ani spuštěno."))
+                  .arg(*expected_.size));
+    return;
+  }
   if (!result.Ok) {
     ShowConnectionError(result);
     return;
@@ -156,12 +193,12 @@ void TOnlineUpdate::HandleFile(const TWebDwnldResult& result) {
     return;
   }
   if (!ArchiveMatches(archive)) return;
-  const DlgButton answer = ShowMessage(
+  const DlgButton answer = ShowUncaptionedMessage(
       host_.Window(), DlgKind::Question,
       Translate("Aktualizacebyla", QStringLiteral("Aktualizace byla stažena.")) + QStringLiteral("\n\n") +
           Translate("Prejetesijisp", QStringLiteral("Přejete si ji spustit nyní ?")) + QLatin1Char('\n') +
           Translate("Programmusiby", QStringLiteral("(Program musí být vypnut !)")),
-      DlgYes | DlgNo, QString());
+      DlgYes | DlgNo);
   if (answer != DlgYes) {
     ShowMessage(host_.Window(), DlgKind::Information,
                 Translate("Aktualizacejeu", QStringLiteral("Aktualizace je uložena v ")) + QDir::toNativeSeparators(archive),
@@ -171,23 +208,34 @@ void TOnlineUpdate::HandleFile(const TWebDwnldResult& result) {
   RunUpdate(archive);
 }
 
+// The archive must be what the information file describes and carry the
+// maker's signature; otherwise it is deleted before anything reads it.
 bool TOnlineUpdate::ArchiveMatches(const QString& file) {
   QFile archive(file);
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  const bool read = archive.open(QIODevice::ReadOnly) && hash.addData(&archive);
   const qint64 size = archive.size();
+  uchar* mapped = size > 0 && archive.open(QIODevice::ReadOnly) ? archive.map(0, size) : nullptr;
+  const QByteArrayView bytes = mapped ? QByteArrayView(mapped, size) : QByteArrayView();
+  const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+  const bool described = mapped && size == *expected_.size && digest == expected_.sha256;
+  const QByteArray key = current_.publicKey.isEmpty() ? UpdatePublicKey() : current_.publicKey;
+  const bool signedByMaker = described && IsValidUpdateSignature(bytes, signature_, key);
   archive.close();
-  const QString digest = QString::fromLatin1(hash.result().toHex());
-  if (read && size == *expected_.size && digest == expected_.sha256) return true;
+  if (signedByMaker) return true;
   QFile::remove(file);
-  ShowError(Translate("Archivneodpovida",
-                      QStringLiteral("Stažený archiv neodpovídá údajům serveru (velikost %1 B místo %2 B, "
-                                     "kontrolní součet SHA-256 %3). Archiv byl smazán, nic nebylo rozbaleno ani "
-                                     "spuštěno."))
-                .arg(size)
-                .arg(*expected_.size)
-                .arg(digest == expected_.sha256 ? Translate("souhlasi", QStringLiteral("souhlasí"))
-                                                : Translate("nesouhlasi", QStringLiteral("nesouhlasí"))));
+  if (!described) {
+    ShowError(Translate("Archivneodpovida",
+                        QStringLiteral("Stažený archiv neodpovídá údajům serveru (velikost %1 B místo %2 B, "
+                                       "kontrolní součet SHA-256 %3). Archiv byl smazán, nic nebylo rozbaleno ani "
+                                       "spuštěno."))
+                  .arg(size)
+                  .arg(*expected_.size)
+                  .arg(digest == expected_.sha256 ? Translate("souhlasi", QStringLiteral("souhlasí"))
+                                                  : Translate("nesouhlasi", QStringLiteral("nesouhlasí"))));
+  } else {
+    ShowError(Translate("Neplatnypodpis", QStringLiteral("Archiv aktualizace nemá platný podpis výrobce programu "
+                                                         "Cinedex. Archiv byl smazán, nic nebylo rozbaleno ani "
+                                                         "spuštěno.")));
+  }
   return false;
 }
 
@@ -217,11 +265,17 @@ void TOnlineUpdate::RunUpdate(const QString& archive) {
 }
 
 void TOnlineUpdate::ShowConnectionError(const TWebDwnldResult& result) {
-  QString text = Translate("Omlouvamseale", QStringLiteral("Omlouvám se, ale nepodařilo se připojit k serveru.")) +
-                 QLatin1Char('\n') + Translate("Chyba0", QStringLiteral("Chyba ")) + QString::number(result.StatusCode);
-  if (result.TooLarge)
-    text += QLatin1Char('\n') + Translate("Prilisvelky", QStringLiteral("Odpověď serveru je nepřiměřeně velká."));
-  ShowError(text);
+  // A server that answered, but not as it should, is told as just that.
+  if (result.TooLarge) {
+    ShowError(Translate("Prilisvelky", QStringLiteral("Odpověď serveru je nepřiměřeně velká.")));
+  } else if (!result.RefusedRedirect.isEmpty()) {
+    ShowError(Translate("Presmerovani", QStringLiteral("Server aktualizací přesměroval na adresu %1, které program "
+                                                       "nedůvěřuje (jen https://). Nic dalšího nebylo staženo."))
+                  .arg(result.RefusedRedirect));
+  } else {
+    ShowError(Translate("Omlouvamseale", QStringLiteral("Omlouvám se, ale nepodařilo se připojit k serveru.")) +
+              QLatin1Char('\n') + Translate("Chyba0", QStringLiteral("Chyba ")) + QString::number(result.StatusCode));
+  }
 }
 
 void TOnlineUpdate::ShowError(const QString& text) {

@@ -1,12 +1,14 @@
 #pragma once
 // "Aktualizace z Internetu...": asks the update server for its newest
 // version, downloads the archive into "Downloads", checks it against the
-// size and SHA-256 the information file names, unpacks it and starts the
+// size and SHA-256 the information file names and against its Ed25519
+// signature under the program's own public key, unpacks it and starts the
 // update program it holds, after the catalogue is saved.
 
 #include "FetchUrl.h"
 #include "UpdateVersion.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -33,6 +35,7 @@ struct UpdateSettings {
   QString dataDir;       // the data folder, ending with "/"
   TFetchLimits limits{};
   qint64 maxInfoBytes = 64 * 1024;  // a longer information file is refused
+  QByteArray publicKey;             // the signer's Ed25519 key, 32 bytes; empty: the program's own
 };
 
 // "Cinedex.exe" on Windows, "Cinedex" elsewhere: the archive's update program.
@@ -52,13 +55,13 @@ class TOnlineUpdate : public QObject {
 
  private:
   void OnInfo(const TWebDwnldResult& result);
+  void OnSignature(const TWebDwnldResult& result);
   void OnFile(const TWebDwnldResult& result);
   void HandleInfo(const TWebDwnldResult& result);
   void HandleFile(const TWebDwnldResult& result);
   bool AskToDownload(const TVersion& local, const TVersion& server, const QString& serverText);
   bool ArchiveMatches(const QString& file);
   void RunUpdate(const QString& archive);
-  void StartDownload(const QString& url, const QString& fileName);
   void ShowConnectionError(const TWebDwnldResult& result);
   void ShowError(const QString& text);
 
@@ -66,4 +69,5 @@ class TOnlineUpdate : public QObject {
   std::function<UpdateSettings()> settings_;
   UpdateSettings current_;
   TUpdateInfo expected_;
+  QByteArray signature_;  // of the archive, fetched before it
 };

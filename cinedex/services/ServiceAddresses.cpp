@@ -1,30 +1,38 @@
 #include "ServiceAddresses.h"
 
-#include "QtText.h"
 #include "XmlDsq4.h"
-#include "XmlUtil.h"
 #include "XmlUtilAdv.h"
 
+#include <QSettings>
 #include <QUrl>
 
 namespace {
 
-QString ReadOption(const TDtNode* options, const char* name, const QString& fallback, bool isHost = true) {
-  if (!options) return fallback;
-  const QString value = FromCp1250(XmlReadStr(options, name, "")).trimmed();
+constexpr const char* kNames[] = {"updateserver", "jokehost", "donationpage"};
+
+QString ReadSetting(const QSettings& settings, const char* name, const QString& fallback, bool isHost = true) {
+  const QString value = settings.value(QLatin1String(name)).toString().trimmed();
   if (value.isEmpty()) return fallback;
   return isHost && value.endsWith(QLatin1Char('/')) ? value.chopped(1) : value;
 }
 
 }  // namespace
 
-ServiceAddresses ReadServiceAddresses(const TDtStorage& store) {
-  const TDtNode* options = XmlSectionPath(store.Root(), "Options", false);
+ServiceAddresses ReadServiceAddresses() {
+  const QSettings settings(QStringLiteral("Korvex"), QStringLiteral("Cinedex"));
   ServiceAddresses addresses;
-  addresses.updateServer = ReadOption(options, "updateserver", addresses.updateServer);
-  addresses.jokeHost = ReadOption(options, "jokehost", addresses.jokeHost);
-  addresses.donationPage = ReadOption(options, "donationpage", addresses.donationPage, false);
+  addresses.updateServer = ReadSetting(settings, kNames[0], addresses.updateServer);
+  addresses.jokeHost = ReadSetting(settings, kNames[1], addresses.jokeHost);
+  addresses.donationPage = ReadSetting(settings, kNames[2], addresses.donationPage, false);
   return addresses;
+}
+
+void DropCatalogueServiceAddresses(TDtStorage& store) {
+  TDtNode* options = store.Root() ? XmlSectionPath(store.Root(), "Options", false) : nullptr;
+  if (!options) return;
+  for (const char* name : kNames) {
+    while (TDtNode* value = FindChild(options, name)) store.DeleteNode(options, value);
+  }
 }
 
 bool IsTrustedUpdateServer(const QString& server) {
@@ -35,4 +43,10 @@ bool IsTrustedUpdateServer(const QString& server) {
   const QString host = url.host().toLower();
   return scheme == QLatin1String("http") &&
          (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
+}
+
+bool IsTrustedUpdateRedirect(const QUrl& from, const QUrl& to) {
+  if (!IsTrustedUpdateServer(to.toString())) return false;
+  const auto isHttps = [](const QUrl& url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; };
+  return !isHttps(from) || isHttps(to);
 }

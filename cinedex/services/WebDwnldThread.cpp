@@ -1,11 +1,23 @@
 #include "WebDwnldThread.h"
 
 #include "QtText.h"
+#include "ServiceAddresses.h"
 #include "StopFlags.h"
 #include "StripDiacritics.h"
 
 #include <QFile>
+#include <QUrl>
 #include <sstream>
+
+namespace {
+
+constexpr int kMaxRedirects = 5;
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
 
 QStringList SplitBodyLines(const std::string& body) {
   QStringList lines;
@@ -34,7 +46,28 @@ void TWebDwnldThread::run() {
 
 TWebDwnldResult TWebDwnldThread::Fetch() {
   TWebDwnldResult result;
-  TDownloadProgress progress;
+  std::string url = StripDiacritics(ToCp1250(Url));
+  for (int hop = 0;; ++hop) {
+    TDownloadProgress progress;
+    const bool ok = FetchOnce(url, progress, result);
+    if (ok) {
+      result.Ok = true;
+      result.Tag = Tag != 0 ? Tag : 1;
+      return result;
+    }
+    result.StatusCode = progress.StatusCode;
+    if (!IsRedirect(progress.StatusCode) || result.TooLarge) return result;
+    const QUrl from(QString::fromStdString(url));
+    const QUrl to = from.resolved(QUrl(QString::fromStdString(GetHeaderValue(progress.Headers, "Location"))));
+    if (hop >= kMaxRedirects || !to.isValid() || !IsTrustedUpdateRedirect(from, to)) {
+      result.RefusedRedirect = to.toString();
+      return result;
+    }
+    url = to.toEncoded().toStdString();
+  }
+}
+
+bool TWebDwnldThread::FetchOnce(const std::string& url, TDownloadProgress& progress, TWebDwnldResult& result) {
   progress.OnProgress = [this, &result](TDownloadProgress& p) {
     if (ReportProgress) emit Progress(p.BytesRead, p.Total);
     if (DownloadCancelled) p.Cancel = true;
@@ -45,26 +78,20 @@ TWebDwnldResult TWebDwnldThread::Fetch() {
   };
   try {
     TFetchRequest request{
-        .Url = StripDiacritics(ToCp1250(Url)), .NoCache = true, .Progress = &progress, .Limits = Limits};
+        .Url = url, .NoCache = true, .Progress = &progress, .AllowRedirect = false, .Limits = Limits};
     if (FileName.isEmpty()) {
       std::ostringstream body;
       request.Stream = &body;
-      result.Ok = FetchUrl(request);
-      if (result.Ok && Mode == ModeLines) result.Lines = SplitBodyLines(body.str());
-      if (result.Ok && Mode == ModeStream) result.Data = QByteArray::fromStdString(body.str());
-    } else {
-      QFile::remove(FileName);
-      request.FileName = QFile::encodeName(FileName).toStdString();
-      result.Ok = FetchUrl(request);
-      result.FileName = FileName;
+      if (!FetchUrl(request)) return false;
+      if (Mode == ModeLines) result.Lines = SplitBodyLines(body.str());
+      if (Mode == ModeStream) result.Data = QByteArray::fromStdString(body.str());
+      return true;
     }
+    QFile::remove(FileName);
+    request.FileName = QFile::encodeName(FileName).toStdString();
+    result.FileName = FileName;
+    return FetchUrl(request);
   } catch (const std::exception&) {
-    result.Ok = false;
+    return false;
   }
-  if (result.Ok) {
-    result.Tag = Tag != 0 ? Tag : 1;
-  } else {
-    result.StatusCode = progress.StatusCode;
-  }
-  return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// TWebDwnldThread: one download on a thread of its own, into memory or into a
-// file. It frees itself when done. Receivers connect to its signals with
-// Qt::BlockingQueuedConnection, so what a signal carries stays valid while
-// the receiver runs on its own thread.
+// TWebDwnldThread: one download of the online update on a thread of its own,
+// into memory or into a file. It frees itself when done. Receivers connect to
+// its signals with Qt::BlockingQueuedConnection, so what a signal carries
+// stays valid while the receiver runs on its own thread. Redirects are
+// followed only to addresses the update trusts (IsTrustedUpdateServer), and
+// never from https to plain http.
 
 #include "FetchUrl.h"
 
@@ -17,6 +19,7 @@ struct TWebDwnldResult {
   int Tag = 1;             // the thread's Tag (1 when it was 0)
   int StatusCode = 0;      // on failure: the answer's HTTP status, 0 when none came
   bool TooLarge = false;   // on failure: the body passed MaxBytes
+  QString RefusedRedirect; // on failure: the address a redirect led to and was not followed
   QStringList Lines;       // into memory, Mode 0: the body's lines (Windows-1250)
   QByteArray Data;         // into memory, Mode 1: the body
   QString FileName;        // to a file: where it lies
@@ -48,6 +51,8 @@ class TWebDwnldThread : public QThread {
 
  private:
   TWebDwnldResult Fetch();
+  // One request, no redirect followed; the body goes into result.
+  bool FetchOnce(const std::string& url, TDownloadProgress& progress, TWebDwnldResult& result);
 };
 
 // A body's lines as a text list reads them: CR LF, LF or CR end a line.

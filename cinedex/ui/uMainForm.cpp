@@ -11,6 +11,7 @@
 #include "MediaOperations.h"
 #include "QtText.h"
 #include "RootDir.h"
+#include "ServiceAddresses.h"
 #include "SiteLamps.h"
 #include "WebJobs.h"
 #include "TextViewer.h"
@@ -191,6 +192,7 @@ void TfMainForm::StoreMainSettings(TDtStorage& store) {
   store.SetValue(main, "mediaslevel", medium >= 0 ? "0" : "-1");
   store.SetValue(main, "mediasindex", std::to_string(medium));
   store.SetValue(main, "filmindex", std::to_string(browser_->SelectedFilmIndex()));
+  DropCatalogueServiceAddresses(store);
 }
 
 void TfMainForm::SaveLookupLists(TDtStorage& store) { detail_->SaveLookupLists(store); }

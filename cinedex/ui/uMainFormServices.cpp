@@ -30,7 +30,7 @@ void TfMainForm::BuildServices() {
 
   update_ = new TOnlineUpdate(*this, [this] {
     UpdateSettings settings;
-    settings.server = ReadServiceAddresses(CatalogueStore).updateServer;
+    settings.server = ReadServiceAddresses().updateServer;
     settings.localVersion = options_.version;
     settings.dataDir = QString::fromStdString(RootDir());
     return settings;
@@ -39,14 +39,14 @@ void TfMainForm::BuildServices() {
   A1->setObjectName(QStringLiteral("A1"));
   connect(A1, &QAction::triggered, update_, &TOnlineUpdate::A1Click);
 
-  imPayPal = new DonationPicture([this] { return ReadServiceAddresses(CatalogueStore).donationPage; }, statusBar());
+  imPayPal = new DonationPicture([this] { return ReadServiceAddresses().donationPage; }, statusBar());
   imPayPal->setToolTip(Translate("Podportevyvoj", QStringLiteral("Podpořte vývoj programu Cinedex")));
   statusBar()->addPermanentWidget(imPayPal);
 
   discFilms_ = new DiscFilms(*mediaOps_, this);
 }
 
-void TfMainForm::StartJokeFetch() { ::StartJokeFetch(imPayPal, ReadServiceAddresses(CatalogueStore).jokeHost); }
+void TfMainForm::StartJokeFetch() { ::StartJokeFetch(imPayPal, ReadServiceAddresses().jokeHost); }
 
 void TfMainForm::RetranslateServices() {
   A1->setText(Translate("AktualizacezInt", QStringLiteral("Aktualizace z Internetu...")));

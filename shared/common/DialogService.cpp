@@ -84,6 +84,11 @@ std::optional<QString> QtFile(QWidget* parent, const FileRequest& r) {
   return path;
 }
 
+DlgButton AskMessage(QWidget* parent, const MessageRequest& r) {
+  if (g_answerer) return g_answerer->message(parent, r);
+  return QtMessage(parent, r);
+}
+
 std::optional<QString> AskFile(QWidget* parent, FileRequest r) {
   if (g_answerer) return g_answerer->file(parent, r);
   return QtFile(parent, r);
@@ -109,10 +114,13 @@ DialogAnswerer* SetDialogAnswerer(DialogAnswerer* answerer) {
 
 DlgButton ShowMessage(QWidget* parent, DlgKind kind, const QString& text, DlgButtons buttons,
                       const QString& caption, DlgButton defaultButton) {
-  MessageRequest r{kind, caption.isEmpty() ? StandardCaption(kind) : caption, text,
-                   buttons == DlgNone ? DlgOk : buttons, defaultButton};
-  if (g_answerer) return g_answerer->message(parent, r);
-  return QtMessage(parent, r);
+  return AskMessage(parent, {kind, caption.isEmpty() ? StandardCaption(kind) : caption, text,
+                             buttons == DlgNone ? DlgOk : buttons, defaultButton});
+}
+
+DlgButton ShowUncaptionedMessage(QWidget* parent, DlgKind kind, const QString& text, DlgButtons buttons,
+                                 DlgButton defaultButton) {
+  return AskMessage(parent, {kind, QString(), text, buttons == DlgNone ? DlgOk : buttons, defaultButton});
 }
 
 std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,

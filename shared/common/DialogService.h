@@ -67,6 +67,9 @@ DialogAnswerer* SetDialogAnswerer(DialogAnswerer* answerer);
 // Yes would lose something names No as its default button.
 DlgButton ShowMessage(QWidget* parent, DlgKind kind, const QString& text,
                       DlgButtons buttons = DlgOk, const QString& caption = {}, DlgButton defaultButton = DlgNone);
+// The same box with no caption at all, for the few that are meant without one.
+DlgButton ShowUncaptionedMessage(QWidget* parent, DlgKind kind, const QString& text, DlgButtons buttons = DlgOk,
+                                 DlgButton defaultButton = DlgNone);
 std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
                                const QString& initial = {});
 std::optional<QString> AskOpenFile(QWidget* parent, const QString& caption,

@@ -8,25 +8,28 @@
 
 #include <stdexcept>
 
-int ListenOnLoopback(int& port) {
+int ListenOnLoopback(int& port, const std::string& host) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error("socket failed");
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) {
+    ::close(fd);
+    throw std::runtime_error("no IPv4 address: " + host);
+  }
   address.sin_port = 0;
   socklen_t length = sizeof address;
   if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     ::close(fd);
-    throw std::runtime_error("bind on 127.0.0.1 failed");
+    throw std::runtime_error("bind on " + host + " failed");
   }
   port = ntohs(address.sin_port);
   return fd;
 }
 
-TestHttpServer::TestHttpServer() {
-  listener_ = ListenOnLoopback(port_);
+TestHttpServer::TestHttpServer(std::string host) : host_(std::move(host)) {
+  listener_ = ListenOnLoopback(port_, host_);
   if (::listen(listener_, 16) != 0) throw std::runtime_error("listen failed");
   acceptor_ = std::thread([this] { AcceptLoop(); });
 }
@@ -45,7 +48,7 @@ void TestHttpServer::On(const std::string& path, Handler handler) {
 }
 
 std::string TestHttpServer::Url(std::string_view path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  return "http://" + host_ + ":" + std::to_string(port_) + std::string(path);
 }
 
 std::string TestHttpServer::LastRequest(const std::string& path) {

@@ -11,15 +11,18 @@
 #include <thread>
 #include <vector>
 
-// A socket bound to a free port of 127.0.0.1, not yet listening; sets port.
-int ListenOnLoopback(int& port);
+// A socket bound to a free port of host (an IPv4 loopback address), not yet
+// listening; sets port.
+int ListenOnLoopback(int& port, const std::string& host = "127.0.0.1");
 
 class TestHttpServer {
  public:
   // Gets the connected socket and the raw request head.
   using Handler = std::function<void(TestHttpServer& server, int socket, const std::string& request)>;
 
-  TestHttpServer();
+  // Another loopback address than 127.0.0.1 (127.0.0.2 ...) stands for a
+  // host elsewhere.
+  explicit TestHttpServer(std::string host = "127.0.0.1");
   ~TestHttpServer();
   TestHttpServer(const TestHttpServer&) = delete;
   TestHttpServer& operator=(const TestHttpServer&) = delete;
@@ -49,6 +52,7 @@ class TestHttpServer {
   void AcceptLoop();
   void Serve(int socket);
 
+  std::string host_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
