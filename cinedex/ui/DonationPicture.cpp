@@ -1,12 +1,12 @@
 #include "DonationPicture.h"
 
-#include <QDesktopServices>
+#include "OpenWebAddress.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
-#include <QUrl>
 
 namespace cinedex {
 
@@ -44,7 +44,7 @@ void DonationPicture::enterEvent(QEnterEvent* event) {
 void DonationPicture::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    QDesktopServices::openUrl(QUrl(page_(), QUrl::StrictMode));
+    OpenWebAddress(page_());
 }
 
 }  // namespace cinedex

@@ -7,6 +7,7 @@
 #include "CheckedComboBox.h"
 #include "DialogService.h"
 #include "FilmDetailHost.h"
+#include "OpenWebAddress.h"
 #include "QtText.h"
 #include "Translate.h"
 #include "XmlDsq4.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QUrl>
 
 namespace cinedex {
 
@@ -295,7 +294,7 @@ bool TFilmDetailEditor::TakeWebAddress(const QString& url, int source) {
 
 void TFilmDetailEditor::edURLDblClick() {
   // The text may come from a web page: it is opened as an address, never run.
-  if (IsWebAddress(ToCp1250(edURL->text()))) QDesktopServices::openUrl(QUrl(edURL->text().trimmed()));
+  OpenWebAddress(edURL->text());
 }
 
 bool TFilmDetailEditor::LookupKey(QComboBox* combo, QKeyEvent* key) {

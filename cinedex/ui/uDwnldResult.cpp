@@ -3,10 +3,10 @@
 #include "DwnldResultLogic.h"
 #include "FilmSites.h"
 #include "IncSearch.h"
+#include "OpenWebAddress.h"
 #include "QtText.h"
 #include "Translate.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace cinedex {
@@ -240,7 +239,7 @@ bool TfDwnldResult::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == edURL && event->type() == QEvent::MouseButtonDblClick) {
     // Opened by the desktop's handler for web addresses, never run.
-    if (IsWebAddress(ToCp1250(edURL->text()))) QDesktopServices::openUrl(QUrl(edURL->text().trimmed()));
+    OpenWebAddress(edURL->text());
     return true;
   }
   return QDialog::eventFilter(watched, event);
