@@ -57,7 +57,8 @@ std::string FormatLogEntry(std::string_view className, const void* address, std:
                            std::string_view contextText, std::string_view message) {
   std::string entry = "------------------------------------------------\r\nException ";
   entry += className;
-  entry += Printf(" at %p", address);
+  // A failure that came as a value has no exception object to point at.
+  if (address) entry += Printf(" at %p", address);
   entry += senderText;
   // The slot between the sender and the context stays empty.
   entry += contextText;

@@ -27,8 +27,8 @@ class TTHDJocker : public QThread {
   std::atomic<bool> stop_{false};
 };
 
-// Starts the fetch; a joke found becomes target's tooltip. A failure, or a
-// page without a joke, leaves the tooltip as it was. A fetch still under way
-// when the application quits is stopped and waited for, so a slow joke site
-// never outlives the program's data.
+// Starts the fetch; a joke found becomes target's tooltip. A failure, a page
+// over 64 KB or a page without a joke leaves the tooltip as it was. A fetch
+// still under way when the application quits is stopped and waited for a
+// moment at most.
 void StartJokeFetch(QWidget* target, const QString& host);

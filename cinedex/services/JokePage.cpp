@@ -49,20 +49,32 @@ std::string ConvertJokeBytes(std::string_view page) {
   return out;
 }
 
-std::string JokeFromPage(std::string_view page) {
+std::string JokeFromPage(std::string_view page, const std::atomic<bool>* stop) {
   const std::vector<std::string_view> lines = Lines(page);
-  for (size_t first = 0; first < lines.size(); ++first) {
-    const size_t marker = lines[first].find(kMarker);
-    if (marker == std::string_view::npos) continue;
-    std::string joke;
-    const size_t start = lines[first].find(kJokeStart, marker);
-    if (start != std::string_view::npos) joke = UpToTag(lines[first].substr(start + kJokeStart.size()));
-    for (size_t i = first + 1; i < lines.size(); ++i) {
-      joke = std::string(Trimmed(joke)) + "\r\n" + std::string(Trimmed(UpToTag(lines[i])));
-      // The closing line ends the joke; its own text is usually empty.
-      if (lines[i].find(kJokeEnd) != std::string_view::npos) return std::string(Trimmed(joke));
-    }
-    // The page ended inside this joke: try the next one.
+  const auto stopped = [stop] { return stop && stop->load(); };
+  size_t first = 0;
+  while (first < lines.size() && lines[first].find(kMarker) == std::string_view::npos) {
+    if (stopped()) return {};
+    ++first;
   }
+  if (first == lines.size()) return {};
+  // The joke's lines, trimmed, joined by CR LF; empty ones leave no gap.
+  std::string joke;
+  const auto add = [&joke](std::string_view piece) {
+    piece = Trimmed(piece);
+    if (piece.empty()) return;
+    if (!joke.empty()) joke += "\r\n";
+    joke += piece;
+  };
+  const size_t start = lines[first].find(kJokeStart, lines[first].find(kMarker));
+  if (start != std::string_view::npos) add(UpToTag(lines[first].substr(start + kJokeStart.size())));
+  for (size_t i = first + 1; i < lines.size(); ++i) {
+    if (stopped()) return {};
+    add(UpToTag(lines[i]));
+    // The closing line ends the joke; its own text is usually empty.
+    if (lines[i].find(kJokeEnd) != std::string_view::npos) return joke;
+  }
+  // The page ended inside the joke. A later joke would need a closing line
+  // after this one's, so there is none.
   return {};
 }

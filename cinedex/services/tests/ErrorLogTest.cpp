@@ -48,6 +48,14 @@ TEST_F(ErrorLogTest, EntryNamesTheExceptionSenderContextAndMessage) {
   EXPECT_TRUE(entry.match(QString::fromStdString(Log())).hasMatch()) << Log();
 }
 
+TEST_F(ErrorLogTest, AFailureWithoutAnExceptionNamesNoAddress) {
+  CreateLog();
+  Install();
+  LogError("acUpdateMedia", "EWebJob", "Alfa: Str\xE1nku se nepoda\xF8ilo st\xE1hnout !");
+  EXPECT_EQ(Log(), "------------------------------------------------\r\nException EWebJob\r\n\tContext=\"acUpdateMedia\"\r\n"
+                   "\r\n\tMessage=Alfa: Str\xE1nku se nepoda\xF8ilo st\xE1hnout !\r\n\r\n");
+}
+
 TEST_F(ErrorLogTest, ContextIsRememberedUntilTheNextOneAndCut) {
   CreateLog();
   Install();

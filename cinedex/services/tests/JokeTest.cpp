@@ -29,6 +29,9 @@ TEST(JokePage, FirstWholeJokeIsCutOut) {
        "Přijde muž\r\ndo hospody\r\na řekne:"},
       {"no marker", "<html><body><p>Vtip dne</p>" + kClear + "</body></html>", ""},
       {"marker without its end", kMarkerLine + "jen začátek\r\n<p>a dál</p>\r\n", ""},
+      {"blank lines leave no gap", kMarkerLine + "\n  \nPrvní<br>\n\n<br>\nDruhý\n" + kClear + "\n", "První\r\nDruhý"},
+      {"a second marker inside the first joke is text", kMarkerLine + "A\n" + kMarkerLine + "B\n" + kClear + "\n",
+       "A"},
   };
   for (const Case& c : cases) EXPECT_EQ(JokeFromPage(c.page), c.joke) << c.name;
 }
@@ -46,6 +49,15 @@ TEST(JokeFetch, JokeBecomesTheHintAndAPageWithoutOneKeepsIt) {
       {"joke", kMarkerLine + "Sed\xED dva \xE8" "erti na plot\xEC.\n" + kClear + "\n",
        QStringLiteral("Sedí dva čerti na plotě.")},
       {"no marker", "<html>Stránka se změnila</html>", QStringLiteral("Podpořte nás")},
+      {"a joke followed by more than 64 KB", kMarkerLine + "Vtip.\n" + kClear + "\n" + std::string(70 * 1024, ' '),
+       QStringLiteral("Podpořte nás")},
+      // Read line after line from every marker again, this kept the thread busy for minutes.
+      {"3 MB of jokes that never end", [] {
+         std::string page;
+         while (page.size() < (3 << 20)) page += kMarkerLine + "x\n";
+         return page;
+       }(),
+       QStringLiteral("Podpořte nás")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
