@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "ErrorLog.h"
 #include "RootDir.h"
+#include "ScratchFolder.h"
 #include "TerminationSignals.h"
 #include "uMainForm.h"
 
@@ -81,6 +82,8 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(QString::fromStdString(root));
   SetRootDir(root);
   InstallErrorLog(root + "DEBUG.LOG");
+  // A run that was killed leaves its download scratch folder behind.
+  RemoveStaleScratchFolders();
 
   // The program's own parameters, without the data folder option.
   QStringList parameters;

@@ -190,6 +190,11 @@ void WebJobs::acDownloadInfoExecute() {
     WaitingShown shown(*waiting_, running_);
     fetched = FetchWithWaiting(*waiting_, FetchAddressOf(url), reviewFile, source, cancel_);
   }
+  if (fetched.cancelled) {
+    // "Storno" ends the job: nothing of the download is offered or reported.
+    if (!review.isEmpty()) QFile::remove(review);
+    return;
+  }
   for (const TWebMessage& error : fetched.errors) ReportFailure(false, "acDownloadInfo", error);
   const TFilmWebInfo& info = fetched.download.Info;
   if (info.Parsed) {

@@ -15,7 +15,6 @@ namespace cinedex {
 namespace {
 
 constexpr int kWidth = 317;
-constexpr int kHeight = 75;
 constexpr int kBatchHeight = 105;  // room for the batch line and "Storno"
 constexpr int kSpinMs = 50;
 
@@ -86,8 +85,8 @@ void TfWaiting::SetBatchPosition(int film, int count) {
   lblBatch->setText(count > 0 ? Translate("Filmzcelkem", QStringLiteral("Film %1 z %2")).arg(film).arg(count)
                               : QString());
   lblBatch->setVisible(count > 0);
-  btnStorno->setVisible(count > 0);
-  setFixedSize(kWidth, count > 0 ? kBatchHeight : kHeight);
+  // "Storno" ends a single film's download too: a site may send without end.
+  setFixedSize(kWidth, kBatchHeight);
 }
 
 void TfWaiting::ShowOverMainWindow() {

@@ -8,19 +8,15 @@
 #include <QPainter>
 #include <QSaveFile>
 
-bool GifToJpeg(const std::string& source, const std::string& target) {
-  const QString from = QString::fromStdString(source);
-  if (!QFile::exists(from)) return false;
-  QImageReader reader(from, "gif");
-  reader.setDecideFormatFromContent(false);
-  const QImage gif = reader.read();
-  if (gif.isNull()) return false;
-  // JPEG has no transparency: transparent pixels become white, not black.
-  QImage picture(gif.size(), QImage::Format_RGB32);
+namespace {
+
+// JPEG has no transparency: transparent pixels become white, not black.
+bool SaveAsJpeg(const QImage& image, const std::string& target) {
+  QImage picture(image.size(), QImage::Format_RGB32);
   picture.fill(Qt::white);
   {
     QPainter painter(&picture);
-    painter.drawImage(0, 0, gif);
+    painter.drawImage(0, 0, image);
   }
   QSaveFile file(QString::fromStdString(target));
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -28,10 +24,24 @@ bool GifToJpeg(const std::string& source, const std::string& target) {
   return writer.write(picture) && file.commit();
 }
 
-bool IsPictureFile(const std::string& file) {
-  QImageReader reader(QString::fromStdString(file));
-  reader.setDecideFormatFromContent(true);
-  return reader.canRead();
+}  // namespace
+
+bool GifToJpeg(const std::string& source, const std::string& target) {
+  const QString from = QString::fromStdString(source);
+  if (!QFile::exists(from)) return false;
+  QImageReader reader(from, "gif");
+  reader.setDecideFormatFromContent(false);
+  const QImage gif = reader.read();
+  return !gif.isNull() && SaveAsJpeg(gif, target);
 }
 
-bool IsGifFile(const std::string& file) { return QImageReader::imageFormat(QString::fromStdString(file)) == "gif"; }
+bool StoreCoverAsJpeg(const std::string& source, const std::string& target) {
+  QImageReader reader(QString::fromStdString(source));
+  reader.setDecideFormatFromContent(true);
+  const QByteArray format = reader.format();
+  if (format != "jpeg" && format != "jpg" && format != "gif" && format != "png" && format != "bmp") return false;
+  // Decoded whole: a picture that only opens is no cover. Qt's allocation
+  // limit refuses dimensions no cover has.
+  const QImage picture = reader.read();
+  return !picture.isNull() && SaveAsJpeg(picture, target);
+}

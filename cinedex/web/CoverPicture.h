@@ -8,8 +8,9 @@
 // source is missing or no GIF.
 bool GifToJpeg(const std::string& source, const std::string& target);
 
-// The file's bytes are a GIF picture.
-bool IsGifFile(const std::string& file);
-
-// The file holds a picture Qt can read (whatever its name says).
-bool IsPictureFile(const std::string& file);
+// Stores the picture in source as a JPEG under target (which may be source
+// itself; replaced only by a complete file) when its bytes decode as a JPEG,
+// GIF, PNG or BMP picture. False, with target untouched, for anything else:
+// an SVG, a page, or a picture too large to decode, which would fail at every
+// later load.
+bool StoreCoverAsJpeg(const std::string& source, const std::string& target);

@@ -5,36 +5,13 @@
 #include "FileReplace.h"
 #include "FilmPage.h"
 #include "PageText.h"
-
-#include <stdlib.h>
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
-
-// A folder of the program's own under the system's temporary folder, removed
-// with everything in it: the scratch files never land in the current folder.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "Cinedex-XXXXXX").string();
-    if (!error && ::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  bool Ok() const { return !path_.empty(); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 bool FileExists(const std::string& name) {
   std::error_code error;
@@ -48,12 +25,17 @@ std::string ReadWhole(const std::string& name) {
   return text.str();
 }
 
-// A fetch into a file with the hooks' progress and cancel, following redirects.
+// A fetch into a file with the hooks' progress and cancel, following
+// redirects. A body past limit is refused: by its announced length at the
+// first block, or as it arrives.
 bool FetchToFile(const std::string& url, const std::string& file, const TFilmPageHooks& hooks, std::int64_t limit) {
   TDownloadProgress progress;
   progress.OnProgress = [&hooks, limit](TDownloadProgress& p) {
+    if (p.BytesRead > limit || p.Total > limit) {
+      p.Cancel = true;
+      return;
+    }
     if (hooks.OnBytes) hooks.OnBytes(p.BytesRead, p.Total);
-    if (limit > 0 && p.BytesRead > limit) p.Cancel = true;
   };
   return FetchUrl({.Url = url,
                    .FileName = file,
@@ -92,12 +74,11 @@ TFilmPageDownload FetchFilmPage(const std::string& pageUrl, const std::string& p
   if (hooks.OnBytes) hooks.OnBytes(0, 0);
   step(2);
   // The cover comes into the scratch folder first, so an answer that is no
-  // picture never replaces the one the film has.
-  // A GIF is known by its bytes, whatever the address calls it.
+  // picture never replaces the one the film has. Its kind is known by its
+  // bytes, whatever the address calls it; what is kept is always a JPEG.
   const std::string fetched = scratch.File("cover.jpg");
-  if (!FetchToFile(address, fetched, hooks, 0)) return result;
-  if (IsGifFile(fetched) && !GifToJpeg(fetched, fetched)) return result;
-  if (!IsPictureFile(fetched)) return result;
+  if (!FetchToFile(address, fetched, hooks, kMaxCoverBytes)) return result;
+  if (!StoreCoverAsJpeg(fetched, fetched)) return result;
   result.PictureDownloaded = SpecRenameFile(fetched, pictureFile) && FileExists(pictureFile);
   return result;
 }

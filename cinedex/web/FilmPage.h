@@ -41,6 +41,8 @@ struct TFilmPageDownload {
 
 // Pages larger than this are refused as not downloadable: no film page comes near it.
 inline constexpr std::int64_t kMaxFilmPageBytes = 8 * 1024 * 1024;
+// Covers larger than this are refused; a film's cover is a few hundred kilobytes.
+inline constexpr std::int64_t kMaxCoverBytes = 8 * 1024 * 1024;
 
 // Fetches the page into a scratch folder of the program's own under the
 // system's temporary folder (removed afterwards), reads it, and fetches the

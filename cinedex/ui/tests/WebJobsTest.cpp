@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -313,6 +314,34 @@ TEST_F(WebJobsTest, FailuresDoNotStopABatchAndGoToTheDiagnosticLog) {
   // The selection comes back: the first medium's first film.
   EXPECT_EQ(form->Browser()->SelectedMediumIndex(), 0);
   EXPECT_EQ(form->Browser()->SelectedFilmIndex(), 0);
+}
+
+TEST_F(WebJobsTest, StornoEndsASingleFilmsCoverThatNeverEnds) {
+  // The cover streams without end; Storno is the way out.
+  server.On("/cover/1.jpg", [](TestHttpServer& s, int socket, const std::string&) {
+    if (!TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")) return;
+    const std::string block(4096, 'z');
+    while (!s.Stopping() && TestHttpServer::SendAll(socket, block)) QThread::msleep(5);
+  });
+  ShowFilm(0);
+  bool stornoShown = false;
+  auto* timer = new QTimer(form.get());
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer, &stornoShown] {
+    if (server.LastRequest("/cover/1.jpg").empty()) return;
+    timer->stop();
+    auto* storno = Jobs().Waiting().findChild<QPushButton*>(QStringLiteral("btnStorno"));
+    stornoShown = storno->isVisible();
+    QTest::mouseClick(storno, Qt::LeftButton);
+  });
+  timer->start();
+  Jobs().acDownloadInfo->trigger();
+  EXPECT_TRUE(stornoShown);
+  EXPECT_FALSE(Jobs().Waiting().isVisible());
+  EXPECT_FALSE(Jobs().Review().isVisible());
+  EXPECT_EQ(Cover("{A}"), green);
+  EXPECT_EQ(Files(root + "JPGs"), QStringList({"{A}.jpg", "{B}.jpg", "{C}.jpg"}));
+  EXPECT_EQ(editor->TitleCaption(), QStringLiteral("Alfa"));
 }
 
 TEST_F(WebJobsTest, StornoWhileTheThirdPageWaitsOnASilentServerEndsTheBatchKeepingTheTwoSaved) {

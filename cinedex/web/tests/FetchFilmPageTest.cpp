@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 
@@ -12,6 +13,9 @@
 #include "FilmPage.h"
 #include "FilmPageSupport.h"
 #include "PageText.h"
+#include "ScratchFolder.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +124,140 @@ TEST_F(FetchFilmPageTest, ACoverThatIsNoPictureLeavesTheOldOne) {
   EXPECT_EQ(ReadFile(picture), "the film's own cover");
   EXPECT_TRUE(errors.empty());
   EXPECT_TRUE(ScratchIsEmpty());
+}
+
+TEST_F(FetchFilmPageTest, ACoverPastEightMegabytesIsRefusedAsItArrives) {
+  std::string page = ReplaceAll(Fixture("imdb-film-classic.html"), "ia.media-imdb.com", Host());
+  server.On("/title/tt0087332/", TestHttpServer::Answer(page, "text/html"));
+  TFilmPageSetup setup = ShippedSetup(kSourceImdb);
+  setup.Sites.ImdbPictureHosts[0] = Host();
+  const std::string picture = dir.Path("guid.jpg");
+  WriteFile(picture, "the film's own cover");
+  // The server's threads may outlive a case by a moment.
+  static std::atomic<std::int64_t> sent{0};
+  for (const bool announced : {true, false}) {
+    SCOPED_TRACE(announced ? "a length of 100 MB announced" : "a body without end");
+    sent = 0;
+    server.On("/images/M/MV5BGhostbusters._V1._SX94_SY140_.jpg",
+              [announced](TestHttpServer& s, int socket, const std::string&) {
+                constexpr std::int64_t kFlood = 100 << 20;
+                const std::string length = announced ? "Content-Length: " + std::to_string(kFlood) + "\r\n" : "";
+                if (!TestHttpServer::SendAll(socket, "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\n" + length +
+                                                         "Connection: close\r\n\r\n\xFF\xD8\xFF\xE0"))
+                  return;
+                const std::string block(64 * 1024, '\0');
+                while (sent < kFlood && !s.Stopping() && TestHttpServer::SendAll(socket, block)) sent += block.size();
+              });
+    const TFilmPageDownload got = FetchFilmPage(server.Url("/title/tt0087332/"), picture, setup, hooks);
+    EXPECT_TRUE(got.Info.Parsed);
+    EXPECT_FALSE(got.PictureDownloaded);
+    EXPECT_LT(sent.load(), 24 << 20) << "the cover kept coming";
+    EXPECT_EQ(ReadFile(picture), "the film's own cover");
+    EXPECT_TRUE(ScratchIsEmpty());
+  }
+}
+
+TEST_F(FetchFilmPageTest, ScratchFoldersOfEndedRunsGoAtTheNextStart) {
+  const auto folder = [this](const std::string& name) {
+    const std::string path = dir.Path("tmp/" + name);
+    std::filesystem::create_directories(path + "/inner");
+    WriteFile(path + "/inner/Temp.tmp", "x");
+    return path;
+  };
+  const std::string ended = folder("Cinedex-999999999-a1b2c3");  // no such process
+  const std::string running = folder("Cinedex-" + std::to_string(::getpid()) + "-d4e5f6");
+  const std::string oldNameFresh = folder("Cinedex-g7h8i9");
+  const std::string oldNameStale = folder("Cinedex-j1k2l3");
+  std::filesystem::last_write_time(oldNameStale,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+  const std::string another = folder("Cinedexer-999999999-m4n5o6");
+  RemoveStaleScratchFolders();
+  EXPECT_FALSE(std::filesystem::exists(ended));
+  EXPECT_FALSE(std::filesystem::exists(oldNameStale));
+  EXPECT_TRUE(std::filesystem::exists(running + "/inner/Temp.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(oldNameFresh));
+  EXPECT_TRUE(std::filesystem::exists(another));
+}
+
+// A BMP header that promises 30,000 x 30,000 pixels and brings none: Qt
+// opens it, but no decoder makes a picture of it.
+std::string HugeBmp() {
+  std::string bmp = "BM";
+  const auto put32 = [&bmp](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const auto put16 = [&bmp](std::uint16_t v) {
+    bmp += static_cast<char>(v & 0xFF);
+    bmp += static_cast<char>(v >> 8);
+  };
+  put32(54 + 64);  // file size
+  put32(0);
+  put32(54);       // pixel data offset
+  put32(40);       // header size
+  put32(30000);
+  put32(30000);
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(0);
+  put32(2835);
+  put32(2835);
+  put32(0);
+  put32(0);
+  return bmp + std::string(64, '\x7F');
+}
+
+std::string Encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes.toStdString();
+}
+
+TEST_F(FetchFilmPageTest, ACoverIsKeptOnlyWhenItDecodesAndAlwaysAsAJpeg) {
+  std::string page = ReplaceAll(Fixture("imdb-film-classic.html"), "ia.media-imdb.com", Host());
+  server.On("/title/tt0087332/", TestHttpServer::Answer(page, "text/html"));
+  TFilmPageSetup setup = ShippedSetup(kSourceImdb);
+  setup.Sites.ImdbPictureHosts[0] = Host();
+  QImage transparent(6, 6, QImage::Format_ARGB32);
+  transparent.fill(Qt::transparent);
+  QImage green(6, 6, QImage::Format_RGB32);
+  green.fill(Qt::green);
+  struct Case {
+    const char* name;
+    std::string served;
+    bool kept;
+    QColor colour;  // of a kept cover
+  };
+  const std::vector<Case> cases{
+      {"an SVG", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\"/></svg>",
+       false, {}},
+      {"a picture too large to decode", HugeBmp(), false, {}},
+      {"a transparent PNG", Encoded(transparent, "PNG"), true, Qt::white},
+      {"a BMP", Encoded(green, "BMP"), true, Qt::green},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.On("/images/M/MV5BGhostbusters._V1._SX94_SY140_.jpg", TestHttpServer::Answer(c.served, "image/jpeg"));
+    const std::string picture = dir.Path("guid.jpg");
+    WriteFile(picture, "the film's own cover");
+    const TFilmPageDownload got = FetchFilmPage(server.Url("/title/tt0087332/"), picture, setup, hooks);
+    EXPECT_EQ(got.PictureDownloaded, c.kept);
+    const std::string bytes = ReadFile(picture);
+    if (!c.kept) {
+      EXPECT_EQ(bytes, "the film's own cover");
+      continue;
+    }
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xD8");  // a JPEG now
+    const QImage cover = QImage::fromData(QByteArray::fromStdString(bytes), "JPG");
+    ASSERT_FALSE(cover.isNull());
+    const QColor pixel = cover.pixelColor(3, 3);
+    EXPECT_LT(std::abs(pixel.red() - c.colour.red()) + std::abs(pixel.green() - c.colour.green()) +
+                  std::abs(pixel.blue() - c.colour.blue()),
+              60);
+    EXPECT_TRUE(ScratchIsEmpty());
+  }
 }
 
 TEST_F(FetchFilmPageTest, APageThatCannotBeFetchedSaysSoAndFetchesNoCover) {
