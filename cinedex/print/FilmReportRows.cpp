@@ -1,6 +1,7 @@
 #include "FilmReportRows.h"
 
 #include "CatalogueRecords.h"
+#include "FilmPicture.h"
 #include "ReportDataTable.h"
 
 namespace {
@@ -63,7 +64,8 @@ std::vector<std::string> FilmReportRow(const TDtNode* film, const std::string& r
       ReplaceAll(ValueOrDash(film, "ratio"), ' ', "0"),
       ValueOrDash(film, "sublang"),
       ValueOrDash(film, "year"),
-      rootDir + "JPGs/" + RecordValue(film, "guid") + ".jpg",
+      // A guid that names no file under JPGs (a pasted "../x") prints no picture.
+      PicturePath(rootDir, RecordValue(film, "guid")).value_or(std::string()),
   };
 }
 

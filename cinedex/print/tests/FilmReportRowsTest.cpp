@@ -45,7 +45,7 @@ TEST_F(FilmRows, EmptyOrMissingValuesBecomeDashExceptLanguagesAndGuid) {
     if (column == "Picture") continue;
     EXPECT_EQ(Cell(row, column), "-") << column;
   }
-  EXPECT_EQ(Cell(row, "Picture"), "/data/JPGs/.jpg");
+  EXPECT_EQ(Cell(row, "Picture"), "");
 }
 
 TEST_F(FilmRows, ColumnRules) {
@@ -72,6 +72,10 @@ TEST_F(FilmRows, ColumnRules) {
       {R"(orglang="EN")", "Lang", "EN"},
       {R"(sublang="CZ")", "SubLang", "CZ"},
       {R"(guid="{AB-12}")", "Picture", "/data/JPGs/{AB-12}.jpg"},
+      // A guid from a shared catalogue never reaches a picture outside JPGs.
+      {R"(guid="../../home/user/private")", "Picture", ""},
+      {R"(guid="..\..\x")", "Picture", ""},
+      {R"(guid="/etc/x")", "Picture", ""},
   };
   for (const Case& c : cases) {
     Load(std::string(R"(<Medium name="DVD 7" num="3"><Movie )") + c.film + "/></Medium>");
