@@ -48,10 +48,15 @@ void TfMainForm::ImportzCSV1Click() {
   ApplyImport(CatalogueStore, plan, CreateGuidText, [&progress](size_t added) { progress.setValue(int(added)); });
   progress.setValue(int(plan.films.size()));
 
+  // Refilling the boxes empties the shown film's genres and actors: that is
+  // no edit of the user's, and the film is shown again from the store.
+  TDtNode* medium = browser_->SelectedMedium();
+  TDtNode* film = browser_->SelectedFilm();
   detail_->LoadLookupLists(CatalogueStore);
-  const int medium = browser_->SelectedMediumIndex();
+  detail_->DiscardChanges();
   browser_->LoadMediaTree();
-  if (medium >= 0 && medium < browser_->MediaCount()) browser_->SelectMediumIndex(medium);
+  if (medium) browser_->ShowMedium(medium);
+  if (film) browser_->ShowFilm(film);
   browser_->ShowStatusTexts();
   if (!SaveDatabase()) return;  // the save has told why
   ShowMessage(this, DlgKind::Information, ImportSummary(plan));

@@ -23,9 +23,12 @@ namespace {
 
 const char kCatalogue[] =
     "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\r\n<root>\r\n"
-    "  <main DBversion=\"3\"/>\r\n  <Medias>\r\n"
-    "    <Medium type=\"dvd\" num=\"1\" name=\"DVD 001\">\r\n      <Movie guid=\"{A}\" name=\"Alfa\" year=\"2001\"/>\r\n"
-    "    </Medium>\r\n  </Medias>\r\n</root>\r\n";
+    "  <main DBversion=\"3\" mediasindex=\"0\" filmindex=\"0\"/>\r\n  <Medias>\r\n"
+    "    <Medium type=\"dvd\" num=\"1\" name=\"DVD 001\">\r\n"
+    "      <Movie guid=\"{A}\" name=\"Alfa\" year=\"2001\" genre=\"Drama\" hl_actors=\"Eva\"/>\r\n"
+    "    </Medium>\r\n  </Medias>\r\n  <Combos>\r\n    <Combo name=\"lang\" data=\"\"/>\r\n"
+    "    <Combo name=\"rezie\" data=\"\"/>\r\n    <Combo name=\"genre\" data=\"Drama\"/>\r\n"
+    "    <Combo name=\"actors\" data=\"Eva\"/>\r\n  </Combos>\r\n</root>\r\n";
 
 // As a spreadsheet saves it: UTF-8 with a BOM, commas, a column of its own.
 const char kSheet[] =
@@ -104,6 +107,9 @@ TEST_F(CsvImportWindowTest, PreviewWithAChangedMappingImportsIntoTheTreeAndSaves
   EXPECT_TRUE(saved.contains("name=\"CD 005\"")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("desc=\"no\"")) << saved.toStdString();
   EXPECT_TRUE(form->Detail()->LookupEntries(LookupKind::Genres).contains(QStringLiteral("Válečný")));
+  // The film shown before keeps its genre and actor; refilling the boxes is no edit to save.
+  EXPECT_FALSE(form->Detail()->IsDirty());
+  EXPECT_TRUE(saved.contains("name=\"Alfa\" year=\"2001\" genre=\"Drama\" hl_actors=\"Eva\"")) << saved.toStdString();
 }
 
 TEST_F(CsvImportWindowTest, ABrokenFileIsNamedWithItsLineAndChangesNothing) {
