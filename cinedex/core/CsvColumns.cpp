@@ -70,12 +70,7 @@ constexpr TitleName kTitles[] = {
     {"discs", ImportField::Discs},
 };
 
-std::string Folded(const std::string& title) {
-  std::string s = StripDiacritics(TrimmedText(title));
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
+std::string Folded(const std::string& title) { return AsciiLowerText(StripDiacritics(TrimmedText(title))); }
 
 ImportField FieldOfTitle(const std::string& folded) {
   for (const TitleName& t : kTitles)

@@ -17,16 +17,9 @@
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
-
 // "CDS 001" is a set of CDs, "CD 7" one CD, anything else a DVD.
 std::string TypeFromName(std::string_view name) {
-  const std::string word = Lower(name.substr(0, name.find(' ')));
+  const std::string word = AsciiLowerText(name.substr(0, name.find(' ')));
   if (word == "cds") return std::string(kTypeCdSet);
   if (word == "cd") return std::string(kTypeCd);
   return std::string(kTypeDvd);
@@ -75,7 +68,7 @@ class Planner {
     v.year = YearValue(Field(ImportField::Year));
 
     const std::string mediumName = TrimmedText(Field(ImportField::MediumName));
-    const std::string type = Lower(TrimmedText(Field(ImportField::MediumType)));
+    const std::string type = AsciiLowerText(TrimmedText(Field(ImportField::MediumType)));
     const std::optional<size_t> known = KnownMedium(mediumName, type);
     if (known && IsDuplicate(*known, v)) {
       ++plan.duplicates;

@@ -10,13 +10,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Lower(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
-
 // Digits with at most one decimal comma or point, blanks around allowed.
 std::optional<double> ReadNumber(std::string_view text) {
   const std::string t = TrimmedText(text);
@@ -79,7 +72,7 @@ std::optional<long> ReadClock(std::string_view t) {
 // "95", "95 min", "PT1H35M", "1h 35m", "1 hod 35 min": numbers with units;
 // a number without a unit counts minutes.
 std::optional<long> ReadUnits(std::string_view text) {
-  std::string t = Lower(TrimmedText(text));
+  std::string t = AsciiLowerText(TrimmedText(text));
   if (t.rfind("pt", 0) == 0) t.erase(0, 2);
   long total = 0;
   bool any = false;

@@ -7,6 +7,13 @@ std::string TrimmedText(std::string_view text) {
   return std::string(text.substr(b, e - b));
 }
 
+std::string AsciiLowerText(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
 std::vector<std::string> SplitAt(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   size_t start = 0;

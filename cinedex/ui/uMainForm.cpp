@@ -2,6 +2,7 @@
 
 #include "BusyPanel.h"
 #include "CatalogueRecords.h"
+#include "CsvImport.h"
 #include "DialogService.h"
 #include "FilmDetailEditor.h"
 #include "FindingWindowHost.h"
@@ -109,7 +110,7 @@ void TfMainForm::WireParts() {
   connect(browser_, &MediaBrowser::MediumTypeShown, ops, &MediaOperations::ShowMediumType);
 }
 
-QString TfMainForm::TempMediumCaption() { return Translate("Docasne", QStringLiteral("Dočasné")); }
+QString TfMainForm::TempMediumCaption() { return TemporaryMediumCaption(); }
 
 bool TfMainForm::SaveDatabase() { return database_->SaveDatabase(); }
 

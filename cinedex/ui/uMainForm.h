@@ -83,6 +83,7 @@ class TfMainForm : public QMainWindow,
   // The language chosen at start (the stored "Lang"); empty keeps the built-in Czech.
   void SetLanguageFile(const QString& path);
   void acSetLangsExecute();
+  void ImportzCSV1Click();
   void AfterLoadLngFile(QWidget* form);
   const QString& CurrentLanguageFile() const { return currentLanguageFile_; }
   // Fetches a joke into the donation picture's hint; the program calls it at
@@ -174,6 +175,7 @@ class TfMainForm : public QMainWindow,
   QToolBar* tbMedia = nullptr;
   QAction* acPrintAllMovies = nullptr;
   QAction* ExportdoXLSExcel1 = nullptr;
+  QAction* ImportzCSV1 = nullptr;
   QAction* Konec1 = nullptr;
   QAction* acFind = nullptr;
   QAction* Roztahovatobrzky1 = nullptr;

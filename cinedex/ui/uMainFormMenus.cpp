@@ -33,6 +33,9 @@ void TfMainForm::BuildMenus() {
   ExportdoXLSExcel1 = Named<QAction>("ExportdoXLSExcel1", this);
   connect(ExportdoXLSExcel1, &QAction::triggered, finding_, &TfFinding::ExportCsv);
   Soubor1->addAction(ExportdoXLSExcel1);
+  ImportzCSV1 = Named<QAction>("ImportzCSV1", this);
+  connect(ImportzCSV1, &QAction::triggered, this, &TfMainForm::ImportzCSV1Click);
+  Soubor1->addAction(ImportzCSV1);
   Soubor1->addSeparator();
   Konec1 = Named<QAction>("Konec1", this);
   Konec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -139,6 +142,7 @@ void TfMainForm::RetranslateUi() {
   Soubor1->setTitle(Translate("Soubor", QStringLiteral("&Soubor")));
   acPrintAllMovies->setText(Translate("Tiskseznamu", QStringLiteral("Tisk seznamu filmů...")));
   ExportdoXLSExcel1->setText(Translate("ExportdoCSV", QStringLiteral("Export do CSV...")));
+  ImportzCSV1->setText(Translate("ImportzCSV", QStringLiteral("Import z CSV...")));
   Konec1->setText(Translate("Konec", QStringLiteral("&Konec")));
   acFind->setText(Translate("Hledat", QStringLiteral("Hledat...")));
   Funkce1->setTitle(Translate("Funkce", QStringLiteral("&Funkce")));

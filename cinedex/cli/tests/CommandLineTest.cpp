@@ -151,7 +151,7 @@ const char* const kEveryKindOfFilm =
     "<Medium type=\"dvd\" num=\"1\" name=\"DVD 003\">"
     "<Movie guid=\"{4}\" name=\"Noční vlak\" lang1=\"CZ\" altr_title2=\"Night Train\" lang3=\"EN\" num=\"2\""
     " ratio=\"08,25%\"/></Medium>"
-    "<Medium type=\"temporary\" num=\"1\" name=\"Dočasné\"><Movie guid=\"{5}\" name=\"Na později\"/></Medium>"
+    "<Medium type=\"temporary\" num=\"1\" name=\"Dočasné\"><Movie guid=\"{5}\" name=\"Na později\" desc=\"-později; =ne dřív\"/></Medium>"
     "</Medias></root>\r\n";
 
 TEST_F(CommandLine, ImportOfTheOwnExportIntoAnEmptyFolderExportsTheSameRows) {

@@ -10,6 +10,7 @@
 #include "Translate.h"
 #include "XmlDsq4.h"
 #include "uAddMovieDlg.h"
+#include "uCsvImport.h"
 #include "uDriveSelector.h"
 #include "uInformace.h"
 #include "uItemsEditor.h"
@@ -60,6 +61,7 @@ std::vector<std::unique_ptr<QWidget>> OpenEveryForm(TfMainForm& main) {
   forms.push_back(std::make_unique<TfDriveSelector>(QStringList{}, &main));
   forms.push_back(std::make_unique<TfItemsEditor>(main, &main));
   forms.push_back(std::make_unique<TfInformace>(main, &main));
+  forms.push_back(std::make_unique<TfCsvImport>("Title;Seen\nAlfa;yes\n", main.CatalogueStore, &main));
   return forms;
 }
 
