@@ -244,12 +244,14 @@ TfAlignment::TfAlignment(TDesignSurface* surface, QWidget* vSplitter, QWidget* h
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 5; ++c) groupGrid->addWidget(Button(groupRows[r][c], group), r, c);
 
-  auto* layout = new QVBoxLayout(this);
+  // The two smaller panels beside the positions, so the window stays low
+  // enough to go under "Vlastnosti" on a 768-pixel screen.
+  auto* layout = new QGridLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
-  layout->addWidget(positions);
-  layout->addWidget(group);
-  layout->addWidget(stacking);
+  layout->addWidget(positions, 0, 0, 2, 1);
+  layout->addWidget(group, 0, 1);
+  layout->addWidget(stacking, 1, 1, Qt::AlignTop);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -43,6 +43,8 @@ namespace layoutdesk {
 
 namespace {
 constexpr int kWindowWidth = 777;
+// Narrower than this the toolbars fold too much away.
+constexpr int kNarrowestWindow = 600;
 }
 
 QString TfMainForm::Version() { return QStringLiteral(LAYOUTDESK_VERSION); }
@@ -470,15 +472,21 @@ void TfMainForm::PlaceWindowsOnFirstStart() {
   const QRect available = screen->availableGeometry();
   // A window frame is only known once the window manager has drawn it.
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (height() + frame.height() > available.height())
-    resize(width(), std::max(minimumHeight(), available.height() - frame.height()));
   const std::vector<QWidget*> tools = {properties_, alignment_};
-  std::vector<QSize> toolFrames;
-  for (const QWidget* tool : tools) toolFrames.push_back(tool->size() + frame);
-  const TFirstPlacement placement =
-      PlaceBesideMainWindow(available, frameGeometry().size().expandedTo(size() + frame), toolFrames, 4);
-  move(placement.main);
-  for (size_t i = 0; i < tools.size(); ++i) tools[i]->move(placement.tools[i]);
+  std::vector<TToolSize> toolFrames;
+  for (const QWidget* tool : tools) toolFrames.push_back({tool->size() + frame, tool->minimumSizeHint() + frame});
+  const TFirstPlacement placement = PlaceBesideMainWindow(
+      available, frameGeometry().size().expandedTo(size() + frame), kNarrowestWindow + frame.width(), toolFrames, 4);
+  // A screen too narrow for the page and the tools side by side: the main
+  // window gives up width (the page then scrolls sideways) rather than the
+  // tools covering its controls.
+  setFixedWidth(placement.main.width() - frame.width());
+  resize(width(), std::max(minimumHeight(), placement.main.height() - frame.height()));
+  move(placement.main.topLeft());
+  for (size_t i = 0; i < tools.size(); ++i) {
+    tools[i]->resize(placement.tools[i].size() - frame);
+    tools[i]->move(placement.tools[i].topLeft());
+  }
 }
 
 void TfMainForm::showEvent(QShowEvent* event) {
@@ -493,11 +501,12 @@ void TfMainForm::showEvent(QShowEvent* event) {
   alignment_->adjustSize();
   // Without a settings file the tool windows go beside the main window,
   // inside the screen; with one they are where the user left them.
-  if (!settingsLoaded_) PlaceWindowsOnFirstStart();
+  const bool placed = !settingsLoaded_;
+  if (placed) PlaceWindowsOnFirstStart();
   properties_->show();
   alignment_->show();
   // Positions saved on a larger screen, or beside a screen no longer there.
-  if (settingsLoaded_)
+  if (!placed)
     for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(properties_),
                             static_cast<QWidget*>(alignment_)})
       KeepInsideScreen(*window);

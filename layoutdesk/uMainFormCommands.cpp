@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "DesignElement.h"
@@ -20,6 +21,7 @@
 #include "SurfaceParts.h"
 #include "TemplateDocument.h"
 #include "TextViewer.h"
+#include "WindowPlacement.h"
 #include "uMainForm.h"
 #include "uPageSetting.h"
 #include "uPreview.h"
@@ -241,6 +243,12 @@ void TfMainForm::acPreviewExecute() {
     const size_t index = static_cast<size_t>(currentPage_ - 1);
     if (index >= painter.Pages.size()) throw std::runtime_error("no page");
     preview_->ShowPicture(painter.Pages[index], painter.PageSizePixels());
+    // Never taller than the screen: its buttons stay within reach.
+    if (const QScreen* screen = this->screen()) {
+      const QSize room = screen->availableGeometry().size() - (preview_->frameGeometry().size() - preview_->size());
+      preview_->resize(preview_->size().boundedTo(room));
+      KeepInsideScreen(*preview_);
+    }
     preview_->exec();
   } catch (const std::exception&) {
     ShowMessage(this, DlgKind::Error, QStringLiteral("Generování náhledu se nezdařilo !"));

@@ -124,6 +124,8 @@ void TfProperties::BuildCommon() {
 
 void TfProperties::BuildTabs() {
   pcKinds = Named(new QTabWidget(this), "pcKinds");
+  // On a narrow screen the tabs scroll rather than widen the window.
+  pcKinds->setUsesScrollButtons(true);
   tsEdit = BuildEditTab();
   tsLabel = BuildLabelTab();
   tsMemo = BuildMemoTab();
