@@ -179,12 +179,23 @@ void TDesignElement::ShowPreviewPicture(const QImage& picture, bool keep) {
 
 void TDesignElement::KeepPreviewPicture(bool keep) { keepPreview_ = keep; }
 
+void TDesignElement::SetMarked(bool marked) {
+  if (marked == marked_) return;
+  marked_ = marked;
+  update();
+}
+
 void TDesignElement::paintEvent(QPaintEvent*) {
   QPainter p(this);
   DrawDesignElement(p, record_, rect(), *pageDefaults_, parentWidget() ? parentWidget()->width() : kPageWidth);
   if (!preview_.isNull()) {
     p.drawImage(QPoint(0, 0), preview_);
     if (!keepPreview_) preview_ = QImage();
+  }
+  if (marked_) {
+    p.setPen(QPen(QColor(0x20, 0x40, 0xD0), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
 

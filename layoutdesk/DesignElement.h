@@ -72,6 +72,10 @@ class TDesignElement : public QWidget {
   void KeepPreviewPicture(bool keep);
   bool HasPreviewPicture() const { return !preview_.isNull(); }
 
+  // A selected element that is not the one picked last shows a dashed frame.
+  void SetMarked(bool marked);
+  bool Marked() const { return marked_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -82,6 +86,7 @@ class TDesignElement : public QWidget {
   const TPageValues* pageDefaults_;
   QImage preview_;
   bool keepPreview_ = false;
+  bool marked_ = false;
 };
 
 // The font resolution of the surface: 705 design units stand for 21 cm.

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ReportFormat.h"
+#include "ReportTemplate.h"
 #include "Rounding.h"
 
 namespace layoutdesk {
@@ -43,25 +44,25 @@ QRect ResizeByNode(const QRect& e, int node, QPoint p) {
   return {left, top, right - left, bottom - top};
 }
 
-std::optional<QRect> ArrowKeyStep(const QRect& e, int key, bool shift, bool ctrl) {
+TArrowStep ArrowKeyStep(const QRect& e, int key, Qt::KeyboardModifiers modifiers) {
   int dx = 0, dy = 0;
   switch (key) {
     case Qt::Key_Left: dx = -1; break;
     case Qt::Key_Right: dx = 1; break;
     case Qt::Key_Up: dy = -1; break;
     case Qt::Key_Down: dy = 1; break;
-    default: return std::nullopt;
+    default: return {};
   }
-  QRect r = e;
-  if (shift) {
-    r.setWidth(std::max(0, e.width() + dx));
-    r.setHeight(std::max(0, e.height() + dy));
-  } else if (ctrl) {
-    r.moveTo(dx < 0 && e.x() <= 0 ? e.x() : e.x() + dx, dy < 0 && e.y() <= 0 ? e.y() : e.y() + dy);
-  } else {
-    return std::nullopt;
-  }
-  return r;
+  const bool shift = modifiers.testFlag(Qt::ShiftModifier), ctrl = modifiers.testFlag(Qt::ControlModifier);
+  if (shift && ctrl) return {{}, {dx, dy}};
+  if (!shift) return {{dx, dy}, {}};
+  // To the next grid line in the direction of the arrow.
+  const auto toGrid = [](int v, int d) {
+    if (d == 0) return 0;
+    const int below = v >= 0 ? v / kGridStep * kGridStep : -((-v + kGridStep - 1) / kGridStep) * kGridStep;
+    return d > 0 ? below + kGridStep - v : (below == v ? -kGridStep : below - v);
+  };
+  return {{toGrid(e.x(), dx), toGrid(e.y(), dy)}, {}};
 }
 
 TPartPair MoveSplitter(TPartPair parts, int dy) {
@@ -91,12 +92,17 @@ bool IsFourDigitNumber(const std::string& lines) {
 }  // namespace
 
 bool BevelEdge(const std::string& lines, int edge) {
-  return !IsFourDigitNumber(lines) || lines[edge] == '2';
+  return BevelEdgeDrawn(lines, static_cast<TBevelEdge>(edge));
 }
 
 std::string WithBevelEdge(const std::string& lines, int edge, bool drawn) {
-  std::string result = IsFourDigitNumber(lines) ? lines : "2222";
-  result[edge] = drawn ? '2' : '1';
+  std::string result = lines;
+  if (!IsFourDigitNumber(lines)) {
+    result = "1111";
+    for (int i = 0; i < 4; ++i)
+      if (BevelEdge(lines, i)) result[static_cast<size_t>(i)] = '2';
+  }
+  result[static_cast<size_t>(edge)] = drawn ? '2' : '1';
   return result;
 }
 

@@ -3,6 +3,7 @@
 // resizing steps, the keyboard table, the splitters and the stored fractions.
 
 #include <QPoint>
+#include <Qt>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -33,9 +34,14 @@ QPoint NodeCentre(const QRect& element, int node);
 // pointer; no rounding and no minimum size (a side never goes below 0).
 QRect ResizeByNode(const QRect& element, int node, QPoint pointer);
 
-// The keyboard table: Shift+arrows change the size, Ctrl+arrows the
-// position, never below 0. Nullopt for any other key.
-std::optional<QRect> ArrowKeyStep(const QRect& element, int key, bool shift, bool ctrl);
+// The keyboard table for the element picked last: arrows and Ctrl+arrows
+// move by one unit, Shift+arrows to the next line of the grid of 10,
+// Ctrl+Shift+arrows change the size by one unit. Both null for other keys.
+struct TArrowStep {
+  QPoint move;
+  QPoint resize;
+};
+TArrowStep ArrowKeyStep(const QRect& element, int key, Qt::KeyboardModifiers modifiers);
 
 // Splitter drag: the part above changes by dy, the part below by -dy, so
 // their sum stays. Neither goes below 1: a splitter pushed past a part is
@@ -54,9 +60,11 @@ double StoredFraction(double loaded, int position, int extent);
 int FractionToPosition(double fraction, int extent);
 
 // Edge flags of a bevel from its Lines text (left, right, top, bottom):
-// "2" is drawn; a text that is not a four-digit number shows all four.
+// "2" is drawn, as the report painter draws them (a text that is not four
+// characters long draws none).
 bool BevelEdge(const std::string& lines, int edge);
-// The Lines text with one edge's digit set to "2" (drawn) or "1".
+// The Lines text with one edge's digit set to "2" (drawn) or "1"; a text that
+// is not a four-digit number starts from the edges as drawn.
 std::string WithBevelEdge(const std::string& lines, int edge, bool drawn);
 
 // An item of the element list: name, "|", class name.

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QRubberBand>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "DesignElement.h"
 #include "DesignRules.h"
-#include "PreviewMath.h"
+#include "QtText.h"
+#include "SnapRules.h"
 #include "SurfaceParts.h"
 #include "T_QvPanelGrid.h"
 
@@ -63,6 +65,7 @@ TDesignSurface::TDesignSurface(QWidget* parent) : QScrollArea(parent), canvas_(n
     connect(node, &TDragHandle::MovedTo, this, [this, i](QPoint p) { ResizeSelected(i, p); });
     nodes_[i] = node;
   }
+  for (auto& guide : guides_) guide = new TGuideLine(canvas_);
   setWidget(canvas_);
   RestoreNewLayout();
 }
@@ -203,6 +206,7 @@ std::vector<TDesignElement*> TDesignSurface::Elements() const {
 void TDesignSurface::WatchElement(TDesignElement* element) {
   element->installEventFilter(this);
   element->show();
+  emit ElementsChanged();
 }
 
 TDesignElement* TDesignSurface::AddElement(int part, const TReportElement& record) {
@@ -238,33 +242,113 @@ TDesignElement* TDesignSurface::CreateElement(TElementClass kind, int part, QPoi
 
 void TDesignSurface::RemoveElement(TDesignElement* element) {
   if (!element) return;
-  if (element == selected_) ClearSelection();
+  if (IsSelected(element)) {
+    std::vector<TDesignElement*> rest = selection_;
+    std::erase(rest, element);
+    SetSelection(rest);
+  }
   delete element;
+  emit ElementsChanged();
+}
+
+void TDesignSurface::RemoveSelection() {
+  const std::vector<TDesignElement*> doomed = selection_;
+  ClearSelection();
+  for (TDesignElement* e : doomed) delete e;
+  emit ElementsChanged();
 }
 
 void TDesignSurface::RemoveAllElements() {
   ClearSelection();
   for (TDesignElement* e : Elements()) delete e;
+  emit ElementsChanged();
 }
 
 bool TDesignSurface::NameIsFree(const TDesignElement* element, const QString& name) const {
+  return NameIsFreeIn(PartIndex(element->parentWidget()), name, element);
+}
+
+bool TDesignSurface::NameIsFreeIn(int part, const QString& name, const TDesignElement* except) const {
   if (name.isEmpty()) return true;
-  const int part = PartIndex(element->parentWidget());
   for (const TDesignElement* other : Elements(part))
-    if (other != element && other->Name().compare(name, Qt::CaseInsensitive) == 0) return false;
+    if (other != except && other->Name().compare(name, Qt::CaseInsensitive) == 0) return false;
   return true;
 }
 
+bool TDesignSurface::IsSelected(const TDesignElement* element) const {
+  return element && std::find(selection_.begin(), selection_.end(), element) != selection_.end();
+}
+
 void TDesignSurface::Select(TDesignElement* element) {
+  if (!element) return ClearSelection();
+  if (!IsSelected(element)) selection_ = {element};
   selected_ = element;
+  MarkSelection();
   PlaceNodes();
   emit SelectionChanged();
 }
 
-void TDesignSurface::ClearSelection() {
-  selected_ = nullptr;
-  for (auto* node : nodes_) node->hide();
+void TDesignSurface::SelectOnly(TDesignElement* element) {
+  SetSelection(element ? std::vector<TDesignElement*>{element} : std::vector<TDesignElement*>{});
+}
+
+void TDesignSurface::ToggleSelected(TDesignElement* element) {
+  std::vector<TDesignElement*> next = selection_;
+  if (IsSelected(element)) {
+    std::erase(next, element);
+  } else {
+    std::erase(next, selected_);
+    if (selected_) next.push_back(selected_);
+    next.push_back(element);
+  }
+  SetSelection(next);
+}
+
+void TDesignSurface::SetSelection(const std::vector<TDesignElement*>& elements) {
+  selection_ = elements;
+  selected_ = selection_.empty() ? nullptr : selection_.back();
+  MarkSelection();
+  PlaceNodes();
   emit SelectionChanged();
+}
+
+void TDesignSurface::ClearSelection() { SetSelection({}); }
+
+void TDesignSurface::MarkSelection() {
+  for (TDesignElement* e : Elements()) e->SetMarked(e != selected_ && IsSelected(e));
+}
+
+std::vector<TDesignElement*> TDesignSurface::SelectionIn(int part) const {
+  std::vector<TDesignElement*> in;
+  for (TDesignElement* e : Elements(part))
+    if (IsSelected(e)) in.push_back(e);
+  return in;
+}
+
+std::vector<QRect> TDesignSurface::UnselectedRects(int part) const {
+  std::vector<QRect> rects;
+  for (const TDesignElement* e : Elements(part))
+    if (!IsSelected(e) && !e->isHidden()) rects.push_back(e->geometry());
+  return rects;
+}
+
+void TDesignSurface::MoveSelection(QPoint offset) {
+  for (TDesignElement* e : selection_) e->move(e->pos() + offset);
+  PlaceNodes();
+  emit SelectionChanged();
+}
+
+void TDesignSurface::ShowGuides(int part, std::optional<int> x, std::optional<int> y) {
+  const QRect area = parts_[part]->geometry();
+  guides_[0]->setVisible(x.has_value());
+  guides_[1]->setVisible(y.has_value());
+  if (x) guides_[0]->setGeometry(area.x() + *x, area.y(), 1, area.height());
+  if (y) guides_[1]->setGeometry(area.x(), area.y() + *y, area.width(), 1);
+  for (auto* guide : guides_) guide->raise();
+}
+
+void TDesignSurface::HideGuides() {
+  for (auto* guide : guides_) guide->hide();
 }
 
 void TDesignSurface::PlaceNodes() {
@@ -284,7 +368,17 @@ void TDesignSurface::PlaceNodes() {
 void TDesignSurface::ResizeSelected(int node, QPoint inCanvas) {
   if (!selected_) return;
   const QPoint inPart = inCanvas - selected_->parentWidget()->pos();
-  selected_->setGeometry(ResizeByNode(selected_->geometry(), node, inPart));
+  const QRect resized = ResizeByNode(selected_->geometry(), node, inPart);
+  // Alt held resizes freely.
+  if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)) {
+    selected_->setGeometry(resized);
+    HideGuides();
+  } else {
+    const int part = PartIndex(selected_->parentWidget());
+    const TSnapped snapped = SnapResize(resized, node, UnselectedRects(part), kGridStep);
+    selected_->setGeometry(snapped.rect);
+    ShowGuides(part, snapped.guideX, snapped.guideY);
+  }
   PlaceNodes();
   emit SelectionChanged();
 }
@@ -295,34 +389,94 @@ void TDesignSurface::SetTarget(int part, QPoint insertion) {
   emit TargetChanged();
 }
 
-bool TDesignSurface::ArrowKey(int key, bool shift, bool ctrl) {
+bool TDesignSurface::ArrowKey(int key, Qt::KeyboardModifiers modifiers) {
   if (!selected_) return false;
-  const auto step = ArrowKeyStep(selected_->geometry(), key, shift, ctrl);
-  if (!step) return false;
-  selected_->setGeometry(*step);
-  Select(selected_);
+  const TArrowStep step = ArrowKeyStep(selected_->geometry(), key, modifiers);
+  if (step.move.isNull() && step.resize.isNull()) return false;
+  if (!step.move.isNull()) {
+    // The selection moves together, and none of it past the part's origin.
+    QPoint move = step.move;
+    for (const TDesignElement* e : selection_) {
+      if (e->x() + move.x() < 0) move.setX(std::min(0, -e->x()));
+      if (e->y() + move.y() < 0) move.setY(std::min(0, -e->y()));
+    }
+    if (move.isNull()) return true;
+    MoveSelection(move);
+  } else {
+    for (TDesignElement* e : selection_)
+      e->resize(std::max(0, e->width() + step.resize.x()), std::max(0, e->height() + step.resize.y()));
+    PlaceNodes();
+    emit SelectionChanged();
+  }
   return true;
 }
 
 void TDesignSurface::HideSelected() {
-  if (!selected_) return;
-  selected_->hide();
-  for (auto* node : nodes_) node->hide();
+  for (TDesignElement* e : selection_) e->hide();
+  ClearSelection();
+}
+
+bool TDesignSurface::ShowHidden() {
+  bool any = false;
+  for (TDesignElement* e : Elements())
+    if (e->isHidden()) {
+      e->show();
+      any = true;
+    }
+  return any;
+}
+
+void TDesignSurface::Copy() {
+  kept_.clear();
+  for (const TDesignElement* e : Elements())
+    if (IsSelected(e)) kept_.push_back({e->StoredRecord(e->parentWidget()->size()), e->geometry()});
+  keptByCut_ = false;
+  copyFlag_ = !kept_.empty();
+}
+
+void TDesignSurface::Cut() {
+  Copy();
+  keptByCut_ = true;
+  copyFlag_ = false;
+  RemoveSelection();
 }
 
 void TDesignSurface::Paste() {
-  TDesignElement* source = selected_;
-  if (!source || targetPart_ < 0) return;
+  if (targetPart_ < 0) return;
   const int part = targetPart_;
-  TReportElement record = source->StoredRecord(source->parentWidget()->size());
-  const bool move = !copyFlag_;
+  std::vector<TKept> items = std::move(kept_);
+  kept_.clear();
+  const bool byCut = keptByCut_;
+  keptByCut_ = false;
   copyFlag_ = false;
-  record.name = move ? record.name : std::string();
-  auto* pasted = new TDesignElement(record, &defaults_, parts_[part]);
-  pasted->setGeometry(source->geometry().translated(5, 5));
-  if (move) RemoveElement(source);
-  WatchElement(pasted);
-  Select(pasted);
+  // Nothing kept: the selection itself moves into the part, under its names.
+  const bool move = items.empty();
+  if (move) {
+    if (selection_.empty()) return;
+    for (const TDesignElement* e : Elements())
+      if (IsSelected(e)) items.push_back({e->StoredRecord(e->parentWidget()->size()), e->geometry()});
+    RemoveSelection();
+  }
+  std::vector<TDesignElement*> pasted;
+  for (TKept& item : items) {
+    // Copies are unnamed: a name binds one element to one column.
+    if (!move && !byCut) item.record.name.clear();
+    if (!NameIsFreeIn(part, FromCp1250(item.record.name))) item.record.name.clear();
+    auto* element = new TDesignElement(item.record, &defaults_, parts_[part]);
+    element->setGeometry(item.geometry.translated(5, 5));
+    WatchElement(element);
+    pasted.push_back(element);
+  }
+  SetSelection(pasted);
+}
+
+void TDesignSurface::SelectNext(bool backwards) {
+  const std::vector<TDesignElement*> all = Elements();
+  if (all.empty()) return;
+  auto at = std::find(all.begin(), all.end(), selected_);
+  size_t index = at == all.end() ? (backwards ? all.size() - 1 : 0) : static_cast<size_t>(at - all.begin());
+  if (at != all.end()) index = backwards ? (index + all.size() - 1) % all.size() : (index + 1) % all.size();
+  SelectOnly(all[index]);
 }
 
 bool TDesignSurface::eventFilter(QObject* watched, QEvent* event) {
@@ -343,51 +497,109 @@ bool TDesignSurface::eventFilter(QObject* watched, QEvent* event) {
 
 void TDesignSurface::PartMouse(int part, QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
-  SetTarget(part, mouse->position().toPoint());
-  if (event->type() != QEvent::MouseButtonPress || mouse->button() != Qt::LeftButton) return;
-  setFocus(Qt::MouseFocusReason);
-  if (pendingKind_) {
-    const TElementClass kind = *pendingKind_;
-    pendingKind_.reset();
-    TDesignElement* created = CreateElement(kind, part, insertion_);
-    emit PendingKindUsed();
-    Select(created);
-  } else {
-    ClearSelection();
+  const QPoint pos = mouse->position().toPoint();
+  SetTarget(part, pos);
+  const bool adding =
+      mouse->modifiers().testFlag(Qt::ShiftModifier) || mouse->modifiers().testFlag(Qt::ControlModifier);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      if (mouse->button() != Qt::LeftButton) return;
+      setFocus(Qt::MouseFocusReason);
+      if (pendingKind_) {
+        const TElementClass kind = *pendingKind_;
+        pendingKind_.reset();
+        TDesignElement* created = CreateElement(kind, part, insertion_);
+        emit PendingKindUsed();
+        SelectOnly(created);
+        return;
+      }
+      if (!adding) ClearSelection();
+      // A rubber band selects what it touches.
+      bandPart_ = part;
+      bandOrigin_ = pos;
+      if (!band_ || band_->parentWidget() != parts_[part]) {
+        delete band_;
+        band_ = new QRubberBand(QRubberBand::Rectangle, parts_[part]);
+      }
+      band_->setGeometry(QRect(pos, QSize()));
+      break;
+    }
+    case QEvent::MouseMove:
+      if (bandPart_ == part && mouse->buttons().testFlag(Qt::LeftButton)) {
+        band_->setGeometry(QRect(bandOrigin_, pos).normalized());
+        band_->show();
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (bandPart_ == part && band_ && !band_->isHidden()) {
+        const QRect area = band_->geometry();
+        std::vector<TDesignElement*> chosen = adding ? selection_ : std::vector<TDesignElement*>{};
+        for (TDesignElement* e : Elements(part))
+          if (!e->isHidden() && area.intersects(e->geometry()) && !IsSelected(e)) chosen.push_back(e);
+        band_->hide();
+        SetSelection(chosen);
+      }
+      bandPart_ = -1;
+      break;
+    default: break;
   }
 }
 
 void TDesignSurface::ElementMouse(TDesignElement* element, QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint pos = mouse->position().toPoint();
+  const Qt::KeyboardModifiers m = mouse->modifiers();
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() != Qt::LeftButton) return;
       setFocus(Qt::MouseFocusReason);
-      Select(element);
-      dragging_ = true;
+      if (m.testFlag(Qt::ShiftModifier) || m.testFlag(Qt::ControlModifier))
+        ToggleSelected(element);
+      else
+        Select(element);  // a selected element keeps the others, to drag them along
+      dragging_ = IsSelected(element);
+      moved_ = false;
       pressPos_ = pos;
-      element->setCursor(Qt::SizeAllCursor);
+      if (dragging_) element->setCursor(Qt::SizeAllCursor);
       break;
     case QEvent::MouseMove:
-      if (dragging_ && element == selected_) {
-        const Qt::KeyboardModifiers m = mouse->modifiers();
-        const QPoint move = PreviewDragMove(pos - pressPos_, {m.testFlag(Qt::ShiftModifier),
-                                                              m.testFlag(Qt::ControlModifier),
-                                                              m.testFlag(Qt::AltModifier)});
-        if (!move.isNull()) {
-          element->move(element->pos() + move);
-          Select(element);
-        }
-      } else {
+      if (dragging_ && element == selected_)
+        DragSelection(element, pos - pressPos_, m);
+      else
         SetTarget(PartIndex(element->parentWidget()), pos);
-      }
       break;
     default:
-      if (dragging_) element->unsetCursor();
+      if (dragging_) {
+        element->unsetCursor();
+        // A click on one of several selected elements picks it alone.
+        if (!moved_ && !m.testFlag(Qt::ShiftModifier) && !m.testFlag(Qt::ControlModifier) && selection_.size() > 1)
+          SelectOnly(element);
+      }
       dragging_ = false;
+      HideGuides();
       break;
   }
+}
+
+void TDesignSurface::DragSelection(TDesignElement* element, QPoint offset, Qt::KeyboardModifiers m) {
+  const bool shift = m.testFlag(Qt::ShiftModifier), ctrl = m.testFlag(Qt::ControlModifier);
+  // Shift keeps the move sideways, Ctrl up and down; both together allow both.
+  if (shift && !ctrl) offset.setY(0);
+  if (ctrl && !shift) offset.setX(0);
+  QPoint move = offset;
+  if (!m.testFlag(Qt::AltModifier)) {
+    // A small shake of the hand moves nothing.
+    if (std::abs(offset.x()) <= 4) offset.setX(0);
+    if (std::abs(offset.y()) <= 4) offset.setY(0);
+    if (offset.isNull()) return;
+    const int part = PartIndex(element->parentWidget());
+    const TSnapped snapped = SnapMove(element->geometry(), offset, UnselectedRects(part), kGridStep);
+    move = snapped.rect.topLeft() - element->pos();
+    ShowGuides(part, snapped.guideX, snapped.guideY);
+  }
+  if (move.isNull()) return;
+  moved_ = true;
+  MoveSelection(move);
 }
 
 }  // namespace layoutdesk

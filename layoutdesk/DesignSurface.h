@@ -13,10 +13,13 @@
 
 #include "ReportTemplate.h"
 
+class QRubberBand;
+
 namespace layoutdesk {
 
 class TDesignElement;
 class TDragHandle;
+class TGuideLine;
 class TMarginLine;
 class TRuler;
 class T_QvPanelGrid;
@@ -61,10 +64,32 @@ class TDesignSurface : public QScrollArea {
   void RemoveAllElements();
   // False when another element of the same part has this name.
   bool NameIsFree(const TDesignElement* element, const QString& name) const;
+  bool NameIsFreeIn(int part, const QString& name, const TDesignElement* except = nullptr) const;
 
+  // The selection: every element the user picked. Selected() is the one
+  // picked last; the nodes and the properties window show it.
   TDesignElement* Selected() const { return selected_; }
+  const std::vector<TDesignElement*>& Selection() const { return selection_; }
+  bool IsSelected(const TDesignElement* element) const;
+  // Makes element the one picked last; one that is not selected yet becomes
+  // the only selected element.
   void Select(TDesignElement* element);
+  // Selects element alone.
+  void SelectOnly(TDesignElement* element);
+  // Shift/Ctrl+click: adds element, or takes it out when it is selected.
+  void ToggleSelected(TDesignElement* element);
+  // elements, the last of them picked last.
+  void SetSelection(const std::vector<TDesignElement*>& elements);
   void ClearSelection();
+  // Removes every selected element.
+  void RemoveSelection();
+  // Moves every selected element by offset within its part.
+  void MoveSelection(QPoint offset);
+  // The selected elements of part, in child order.
+  std::vector<TDesignElement*> SelectionIn(int part) const;
+  // Rectangles of the elements of part that are not selected (what a drag
+  // snaps to).
+  std::vector<QRect> UnselectedRects(int part) const;
   // Moves the nodes to the selected element again.
   void PlaceNodes();
 
@@ -74,18 +99,28 @@ class TDesignSurface : public QScrollArea {
   QPoint InsertionPoint() const { return insertion_; }
   void SetTarget(int part, QPoint insertion);
 
-  // The keyboard table for the selected element; false when not handled.
-  bool ArrowKey(int key, bool shift, bool ctrl);
-  void SetCopyFlag() { copyFlag_ = true; }
+  // The keyboard table for the selection; false when not handled.
+  bool ArrowKey(int key, Qt::KeyboardModifiers modifiers);
+  // Ctrl+C: the selection is kept for the next paste, which makes copies.
+  void Copy();
   bool CopyFlag() const { return copyFlag_; }
-  // Ctrl+X: hides the selected element and the nodes.
+  // Ctrl+X: the selection is kept for the next paste and removed.
+  void Cut();
+  // Hides the selection and the nodes; a hidden element is still stored.
   void HideSelected();
-  // Ctrl+V.
+  // Shows the hidden elements again; false when there were none.
+  bool ShowHidden();
+  // Ctrl+V: what Copy or Cut kept goes into the target part, 5 units right
+  // and down; with nothing kept the selection moves there under its names.
   void Paste();
+  // Tab / Shift+Tab: selects the next or previous element.
+  void SelectNext(bool backwards);
 
  signals:
   // The selected element changed place, size or identity.
   void SelectionChanged();
+  // Elements were added or removed.
+  void ElementsChanged();
   void PendingKindUsed();
   void SplitterMoved();
   void TargetChanged();
@@ -98,8 +133,17 @@ class TDesignSurface : public QScrollArea {
   void MoveSplitterBy(int index, int dy);
   void ResizeSelected(int node, QPoint inPart);
   void ElementMouse(TDesignElement* element, QEvent* event);
+  void DragSelection(TDesignElement* element, QPoint offset, Qt::KeyboardModifiers modifiers);
   void PartMouse(int part, QEvent* event);
   void WatchElement(TDesignElement* element);
+  void MarkSelection();
+  void ShowGuides(int part, std::optional<int> x, std::optional<int> y);
+  void HideGuides();
+  // What Copy and Cut keep: records with their geometry, and their part.
+  struct TKept {
+    TReportElement record;
+    QRect geometry;
+  };
 
   QWidget* canvas_;
   std::array<T_QvPanelGrid*, 3> parts_{};
@@ -109,6 +153,14 @@ class TDesignSurface : public QScrollArea {
   std::array<TDragHandle*, 8> nodes_{};
   TPageValues defaults_;
   TDesignElement* selected_ = nullptr;
+  std::vector<TDesignElement*> selection_;
+  std::vector<TKept> kept_;
+  bool keptByCut_ = false;
+  std::array<TGuideLine*, 2> guides_{};
+  QRubberBand* band_ = nullptr;
+  int bandPart_ = -1;
+  QPoint bandOrigin_;
+  bool moved_ = false;
   std::optional<TElementClass> pendingKind_;
   int targetPart_ = -1;
   QPoint insertion_;

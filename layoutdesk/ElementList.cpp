@@ -64,12 +64,20 @@ void TElementComboBox::paintEvent(QPaintEvent*) {
 }
 
 TElementList::TElementList(QComboBox* box, TDesignSurface* surface)
-    : QObject(box), box_(box), surface_(surface), timer_(new QTimer(this)) {
+    : QObject(box), box_(box), surface_(surface) {
   box_->setItemDelegate(new TElementItemDelegate(box_));
-  timer_->setInterval(100);
-  connect(timer_, &QTimer::timeout, this, &TElementList::Refresh);
   connect(box_, &QComboBox::activated, this, &TElementList::ItemChosen);
-  timer_->start();
+  connect(surface_, &TDesignSurface::ElementsChanged, this, &TElementList::RefreshSoon);
+  connect(surface_, &TDesignSurface::SelectionChanged, this, &TElementList::RefreshSoon);
+}
+
+void TElementList::RefreshSoon() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refreshPending_ = false;
+    Refresh();
+  });
 }
 
 QStringList TElementList::Items(const TDesignSurface* surface) {
@@ -80,15 +88,14 @@ QStringList TElementList::Items(const TDesignSurface* surface) {
 }
 
 void TElementList::Refresh() {
-  if (box_->hasFocus() || box_->view()->isVisible()) return;
+  // Not under the user's hands while the list is open.
+  if (box_->view()->isVisible()) return;
   std::vector<TDesignElement*> elements = surface_->Elements();
   std::vector<std::pair<QString, TDesignElement*>> items;
   items.reserve(elements.size());
   for (TDesignElement* e : elements) items.emplace_back(ElementListItem(e->Name(), e->ClassName()), e);
   std::stable_sort(items.begin(), items.end(),
                    [](const auto& a, const auto& b) { return CzechLessIgnoringCase(a.first, b.first); });
-  // Only a changed list is filled again: 2,000 elements ten times a second
-  // would keep the processor busy.
   if (items != shown_) {
     filling_ = true;
     box_->clear();
@@ -102,10 +109,8 @@ void TElementList::Refresh() {
   int current = -1;
   for (size_t i = 0; i < shown_.size(); ++i)
     if (shown_[i].second == surface_->Selected()) current = static_cast<int>(i);
-  if (current < 0 && !shown_.empty() && !surface_->Selected()) {
-    current = 0;
-    surface_->Select(shown_.front().second);
-  }
+  // With nothing selected the list shows no item: selecting one here would
+  // arm Del for an element the user never picked.
   box_->setCurrentIndex(current);
 }
 

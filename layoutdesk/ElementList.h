@@ -1,8 +1,9 @@
 #pragma once
-// The element list of the bottom bar: rebuilt every 100 ms from the surface
-// (unless it has the focus or is dropped down), one "name|class" item per
-// element, sorted, drawn with the name on the left and the class on the
-// right. Choosing an item selects its element.
+// The element list of the bottom bar: rebuilt from the surface when elements
+// come or go or the selection changes (and when the window ends an action,
+// which covers renames), one "name|class" item per element, sorted, drawn
+// with the name on the left and the class on the right. Choosing an item
+// selects its element; the list itself never selects one.
 
 #include <QObject>
 #include <QStringList>
@@ -10,8 +11,6 @@
 #include <vector>
 
 #include <QComboBox>
-
-class QTimer;
 
 namespace layoutdesk {
 
@@ -36,17 +35,18 @@ class TElementList : public QObject {
 
   // The items as the list shows them.
   static QStringList Items(const TDesignSurface* surface);
-  // One rebuild, as the timer does it.
+  // Rebuilds the list now (a list that did not change is left alone).
   void Refresh();
-  QTimer* Timer() const { return timer_; }
 
  private:
+  // One rebuild for any number of changes made by one action.
+  void RefreshSoon();
   void ItemChosen(int index);
 
   QComboBox* box_;
   TDesignSurface* surface_;
-  QTimer* timer_;
   bool filling_ = false;
+  bool refreshPending_ = false;
   std::vector<std::pair<QString, TDesignElement*>> shown_;
 };
 

@@ -27,6 +27,16 @@ TMarginLine::TMarginLine(bool vertical, QWidget* parent) : QWidget(parent) {
   setPalette(pal);
 }
 
+TGuideLine::TGuideLine(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("SnapGuide"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xE0, 0x20, 0xA0));
+  setPalette(pal);
+  hide();
+}
+
 TDragHandle::TDragHandle(QWidget* parent) : QWidget(parent) {}
 
 void TDragHandle::mousePressEvent(QMouseEvent* event) {

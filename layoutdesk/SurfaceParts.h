@@ -29,6 +29,14 @@ class TMarginLine : public QWidget {
   TMarginLine(bool vertical, QWidget* parent);
 };
 
+// A snapping guide: a thin line shown while an element lands on another's
+// edge or centre.
+class TGuideLine : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TGuideLine(QWidget* parent);
+};
+
 // Something dragged with the left button: reports the pointer's movement
 // since the last report (splitters) or its position in the parent (nodes).
 class TDragHandle : public QWidget {

@@ -1,6 +1,8 @@
 #include "TemplateDocument.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "ReportTemplateStore.h"
 #include "XmlDsq4.h"
@@ -10,10 +12,15 @@ namespace layoutdesk {
 
 namespace {
 
+void EnsureRoot(TDtStorage& store) {
+  if (store.Root()) return;
+  store.OpenSection("root");
+  store.CloseAllSections();
+}
+
 std::unique_ptr<TDtStorage> NewDocumentStore() {
   auto store = std::make_unique<TDtStorage>();
-  store->OpenSection("root");
-  store->CloseAllSections();
+  EnsureRoot(*store);
   store->SetDefaultHeader();
   return store;
 }
@@ -26,6 +33,29 @@ TDtNode* PageSection(const TDtStorage& store, int n) {
   return nullptr;
 }
 
+// The line end a file uses: that of its first line.
+std::string LineEndOf(const std::string& text) {
+  const size_t lf = text.find('\n');
+  return lf != std::string::npos && (lf == 0 || text[lf - 1] != '\r') ? "\n" : "\r\n";
+}
+
+// Parses text into a new store; nullptr and error when it does not parse.
+std::unique_ptr<TDtStorage> ParsedStore(const std::string& text, TDocumentError& error) {
+  auto store = std::make_unique<TDtStorage>();
+  TDtResult result;
+  try {
+    result = store->Parse(text);
+  } catch (const std::exception& e) {
+    result = {false, e.what(), 0};
+  }
+  if (!result) {
+    error = ReadError(text, result.Message, result.Position);
+    return nullptr;
+  }
+  EnsureRoot(*store);
+  return store;
+}
+
 }  // namespace
 
 TTemplateDocument::TTemplateDocument() : store_(NewDocumentStore()) {}
@@ -33,37 +63,76 @@ TTemplateDocument::~TTemplateDocument() = default;
 
 int TTemplateDocument::StoredPages() const { return CountTemplatePages(*store_); }
 
-bool TTemplateDocument::Open(const std::string& path, std::string& error) {
-  auto loaded = std::make_unique<TDtStorage>();
-  bool ok = false;
-  try {
-    ok = loaded->LoadFromFile(path);
-    if (!ok) error = LastError.empty() ? "File " + path + " not found" : LastError;
-  } catch (const std::exception& e) {
-    error = e.what();
+bool TTemplateDocument::Open(const std::string& path, TDocumentError& error) {
+  QFile file(QString::fromStdString(path));
+  if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) {
+    error = {QStringLiteral("Soubor nelze otevřít pro čtení")};
+    return false;
   }
-  if (!ok) return false;
-  if (!loaded->Root()) {
-    loaded->OpenSection("root");
-    loaded->CloseAllSections();
-  }
+  const QByteArray bytes = file.readAll();
+  const std::string text(bytes.constData(), static_cast<size_t>(bytes.size()));
+  auto loaded = ParsedStore(text, error);
+  if (!loaded) return false;
   store_ = std::move(loaded);
+  lineEnd_ = LineEndOf(text);
   return true;
 }
 
-bool TTemplateDocument::Save(const std::string& path, std::string& error) {
+std::string TTemplateDocument::FileText() const {
+  store_->CloseAllSections();
+  if (store_->Header.empty()) store_->SetDefaultHeader();
+  std::string text = store_->SaveToString();
+  if (lineEnd_ == "\n") {
+    std::string lf;
+    lf.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+    return lf;
+  }
+  // The writer ends its own lines with CR LF; only the declaration keeps the
+  // line end it was read with (an edited source ends it with LF).
+  const std::string& header = store_->Header;
+  if (header.size() >= 1 && header.back() == '\n' && (header.size() < 2 || header[header.size() - 2] != '\r') &&
+      text.compare(0, header.size(), header) == 0)
+    text.insert(header.size() - 1, 1, '\r');
+  return text;
+}
+
+bool TTemplateDocument::Save(const std::string& path, TDocumentError& error) {
   // Refused before the ".bak" copy, so a failed save leaves the old file and
   // its older copy as they were.
   const QFileInfo target(QString::fromStdString(path));
   if (target.exists() && !target.permissions().testFlag(QFileDevice::WriteOwner)) {
-    error = "File " + path + " is read-only!";
+    error = {QStringLiteral("Soubor je jen pro čtení")};
     return false;
   }
   if (!QFileInfo(target.absolutePath()).isWritable()) {
-    error = "Folder " + target.absolutePath().toStdString() + " is not writable!";
+    error = {QStringLiteral("Do složky %1 nelze zapisovat").arg(target.absolutePath())};
     return false;
   }
-  return SaveTemplateFile(*store_, path, error);
+  const std::string text = FileText();
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) {
+    fs::copy_file(path, TemplateBackupName(path), fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      error = {QStringLiteral("Záložní kopii %1 nelze vytvořit").arg(QString::fromStdString(TemplateBackupName(path)))};
+      return false;
+    }
+  }
+  try {
+    TReplaceStream stream(path);
+    if (!stream.Write(text.data(), text.size())) {
+      error = {QStringLiteral("Zápis se nezdařil (plný disk?)")};
+      return false;
+    }
+    stream.Commit();
+    stream.Close();
+  } catch (const std::exception&) {
+    error = {QStringLiteral("Soubor nelze zapsat")};
+    return false;
+  }
+  return true;
 }
 
 TTemplatePage TTemplateDocument::ReadPage(int n) const {
@@ -82,20 +151,16 @@ void TTemplateDocument::EmptyPage(int n) {
   if (TDtNode* page = PageSection(*store_, n)) LdXml::XmlDeleteSections(*store_, page);
 }
 
-std::string TTemplateDocument::ToText() const { return store_->SaveToString(); }
+std::string TTemplateDocument::ToText() const {
+  store_->CloseAllSections();
+  return store_->SaveToString();
+}
 
-bool TTemplateDocument::ParseText(const std::string& text, std::string& error) {
-  store_->CloseAllSections();
-  if (store_->ParseBuffer(text)) {
-    if (!store_->Root()) {
-      store_->OpenSection("root");
-      store_->CloseAllSections();
-    }
-    return true;
-  }
-  error = LastError;
-  store_->CloseAllSections();
-  return false;
+bool TTemplateDocument::ParseText(const std::string& text, TDocumentError& error) {
+  auto parsed = ParsedStore(text, error);
+  if (!parsed) return false;
+  store_ = std::move(parsed);
+  return true;
 }
 
 }  // namespace layoutdesk

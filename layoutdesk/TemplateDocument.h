@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DocumentErrors.h"
 #include "ReportTemplate.h"
 
 class TDtStorage;
@@ -24,10 +25,13 @@ class TTemplateDocument {
   int StoredPages() const;
 
   // Replaces the content with the file. On failure the document stays as it
-  // was and error holds the store's message.
-  bool Open(const std::string& path, std::string& error);
-  // Copies an existing file to ".bak", then writes the whole document.
-  bool Save(const std::string& path, std::string& error);
+  // was and error tells why and where.
+  bool Open(const std::string& path, TDocumentError& error);
+  // Copies an existing file to ".bak", then writes the whole document through
+  // a temporary file, every line ended as the opened file ended its lines.
+  bool Save(const std::string& path, TDocumentError& error);
+  // The text Save writes.
+  std::string FileText() const;
 
   // Page n (from 1) as the editor reads it; a page the store lacks reads as
   // the defaults.
@@ -40,12 +44,14 @@ class TTemplateDocument {
   void EmptyPage(int n);
 
   std::string ToText() const;
-  // Parses the text into the document; after a failure the document holds
-  // what the reader left and error holds its message.
-  bool ParseText(const std::string& text, std::string& error);
+  // Replaces the content with the parsed text; a text that does not parse
+  // changes nothing and error tells why and where.
+  bool ParseText(const std::string& text, TDocumentError& error);
 
  private:
   std::unique_ptr<TDtStorage> store_;
+  // The line end of the opened file ("\r\n" for a new template).
+  std::string lineEnd_ = "\r\n";
 };
 
 }  // namespace layoutdesk

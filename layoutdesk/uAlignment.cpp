@@ -98,6 +98,60 @@ QIcon StackingIcon(bool toFront) {
   return QIcon(pixmap);
 }
 
+// Blocks against a line for the commands that align elements to each other;
+// drawn for the horizontal axis and mirrored along the diagonal for the other.
+QIcon GroupIcon(TGroupAlign command) {
+  QPixmap pixmap(kIconSide, kIconSide);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  const bool vertical = command == TGroupAlign::Top || command == TGroupAlign::CentreY ||
+                        command == TGroupAlign::Bottom || command == TGroupAlign::SameHeight ||
+                        command == TGroupAlign::SpreadY;
+  if (vertical) p.setTransform(QTransform(0, 1, 1, 0, 0, 0));
+  const QColor fill(0x20, 0x40, 0x90);
+  const QPen line(Qt::black, 3);
+  switch (command) {
+    case TGroupAlign::Left:
+    case TGroupAlign::Top:
+      p.fillRect(8, 10, 30, 10, fill);
+      p.fillRect(8, 28, 18, 10, fill);
+      p.setPen(line);
+      p.drawLine(6, 4, 6, 44);
+      break;
+    case TGroupAlign::Right:
+    case TGroupAlign::Bottom:
+      p.fillRect(10, 10, 30, 10, fill);
+      p.fillRect(22, 28, 18, 10, fill);
+      p.setPen(line);
+      p.drawLine(42, 4, 42, 44);
+      break;
+    case TGroupAlign::CentreX:
+    case TGroupAlign::CentreY:
+      p.fillRect(9, 10, 30, 10, fill);
+      p.fillRect(15, 28, 18, 10, fill);
+      p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+      p.drawLine(24, 4, 24, 44);
+      break;
+    case TGroupAlign::SameWidth:
+    case TGroupAlign::SameHeight:
+      p.fillRect(9, 16, 30, 10, fill);
+      p.fillRect(9, 32, 30, 10, fill);
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(9, 8, 39, 8);
+      p.drawLine(9, 4, 9, 12);
+      p.drawLine(39, 4, 39, 12);
+      break;
+    case TGroupAlign::SpreadX:
+    case TGroupAlign::SpreadY:
+      for (int x : {4, 20, 36}) p.fillRect(x, 14, 8, 20, fill);
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(12, 40, 20, 40);
+      p.drawLine(28, 40, 36, 40);
+      break;
+  }
+  return QIcon(pixmap);
+}
+
 QToolButton* Button(QAction* action, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setDefaultAction(action);
@@ -135,6 +189,20 @@ TfAlignment::TfAlignment(TDesignSurface* surface, QWidget* vSplitter, QWidget* h
   acSendToBack->setObjectName(QStringLiteral("acSendToBack"));
   acBringToFront = new QAction(StackingIcon(true), QStringLiteral("Přesunout element o hladinu výš"), this);
   acBringToFront->setObjectName(QStringLiteral("acBringToFront"));
+  acGroupLeft = NewGroupCommand("acGroupLeft", QStringLiteral("Levé okraje k sobě"), TGroupAlign::Left);
+  acGroupCentreX = NewGroupCommand("acGroupCentreX", QStringLiteral("Středy pod sebe"), TGroupAlign::CentreX);
+  acGroupRight = NewGroupCommand("acGroupRight", QStringLiteral("Pravé okraje k sobě"), TGroupAlign::Right);
+  acGroupSameWidth = NewGroupCommand("acGroupSameWidth", QStringLiteral("Stejná šířka jako naposledy vybraný"),
+                                     TGroupAlign::SameWidth);
+  acGroupSpreadX = NewGroupCommand("acGroupSpreadX", QStringLiteral("Rozmístit vodorovně rovnoměrně"),
+                                   TGroupAlign::SpreadX);
+  acGroupTop = NewGroupCommand("acGroupTop", QStringLiteral("Horní okraje k sobě"), TGroupAlign::Top);
+  acGroupCentreY = NewGroupCommand("acGroupCentreY", QStringLiteral("Středy vedle sebe"), TGroupAlign::CentreY);
+  acGroupBottom = NewGroupCommand("acGroupBottom", QStringLiteral("Dolní okraje k sobě"), TGroupAlign::Bottom);
+  acGroupSameHeight = NewGroupCommand("acGroupSameHeight", QStringLiteral("Stejná výška jako naposledy vybraný"),
+                                      TGroupAlign::SameHeight);
+  acGroupSpreadY = NewGroupCommand("acGroupSpreadY", QStringLiteral("Rozmístit svisle rovnoměrně"),
+                                   TGroupAlign::SpreadY);
   connect(acSendToBack, &QAction::triggered, this, &TfAlignment::acSendToBackExecute);
   connect(acBringToFront, &QAction::triggered, this, &TfAlignment::acBringToFrontExecute);
 
@@ -165,11 +233,25 @@ TfAlignment::TfAlignment(TDesignSurface* surface, QWidget* vSplitter, QWidget* h
   row->addWidget(Button(acBringToFront, stacking));
   row->addStretch();
 
-  auto* layout = new QVBoxLayout(this);
+  // Several selected elements against each other.
+  auto* group = new QFrame(this);
+  group->setObjectName(QStringLiteral("pnlToEachOther"));
+  group->setFrameShape(QFrame::StyledPanel);
+  auto* groupGrid = new QGridLayout(group);
+  groupGrid->setSpacing(2);
+  QAction* groupRows[2][5] = {{acGroupLeft, acGroupCentreX, acGroupRight, acGroupSameWidth, acGroupSpreadX},
+                                    {acGroupTop, acGroupCentreY, acGroupBottom, acGroupSameHeight, acGroupSpreadY}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 5; ++c) groupGrid->addWidget(Button(groupRows[r][c], group), r, c);
+
+  // The two smaller panels beside the positions, so the window stays low
+  // enough to go under "Vlastnosti" on a 768-pixel screen.
+  auto* layout = new QGridLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
-  layout->addWidget(positions);
-  layout->addWidget(stacking);
+  layout->addWidget(positions, 0, 0, 2, 1);
+  layout->addWidget(group, 0, 1);
+  layout->addWidget(stacking, 1, 1, Qt::AlignTop);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -197,11 +279,34 @@ TAlignFrame TfAlignment::Frame(const TDesignElement* element) const {
   return frame;
 }
 
+QAction* TfAlignment::NewGroupCommand(const char* name, const QString& hint, TGroupAlign command) {
+  auto* action = new QAction(GroupIcon(command), hint, this);
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this, [this, command] { AlignToEachOther(command); });
+  return action;
+}
+
 void TfAlignment::Align(TAlignCommand command) {
   TDesignElement* element = surface_->Selected();
   if (!element) return;
-  element->move(AlignedPosition(command, element->geometry(), Frame(element)));
+  // Every selected element goes to the same place of its own part.
+  for (TDesignElement* e : surface_->Selection()) e->move(AlignedPosition(command, e->geometry(), Frame(e)));
   surface_->Select(element);
+}
+
+void TfAlignment::AlignToEachOther(TGroupAlign command) {
+  TDesignElement* reference = surface_->Selected();
+  if (!reference) return;
+  const std::vector<TDesignElement*> group = surface_->SelectionIn(surface_->PartIndex(reference->parentWidget()));
+  std::vector<QRect> rects;
+  size_t referenceIndex = 0;
+  for (size_t i = 0; i < group.size(); ++i) {
+    rects.push_back(group[i]->geometry());
+    if (group[i] == reference) referenceIndex = i;
+  }
+  const std::vector<QRect> aligned = AlignedToEachOther(command, rects, referenceIndex);
+  for (size_t i = 0; i < group.size(); ++i) group[i]->setGeometry(aligned[i]);
+  surface_->Select(reference);
 }
 
 void TfAlignment::acSendToBackExecute() {

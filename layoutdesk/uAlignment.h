@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "AlignmentRules.h"
+#include "GroupAlignRules.h"
 
 class QAction;
 
@@ -23,6 +24,8 @@ class TfAlignment : public QWidget {
   // Every command does nothing without a selected element and selects the
   // element again afterwards, so the nodes and the properties follow.
   void Align(TAlignCommand command);
+  // Aligns the selected elements of the last picked one's part to each other.
+  void AlignToEachOther(TGroupAlign command);
   void acSendToBackExecute();
   void acBringToFrontExecute();
 
@@ -43,9 +46,21 @@ class TfAlignment : public QWidget {
   QAction* acR_Line;
   QAction* acSendToBack;
   QAction* acBringToFront;
+  // To each other: edges, centres, sizes, even gaps.
+  QAction* acGroupLeft;
+  QAction* acGroupCentreX;
+  QAction* acGroupRight;
+  QAction* acGroupSameWidth;
+  QAction* acGroupSpreadX;
+  QAction* acGroupTop;
+  QAction* acGroupCentreY;
+  QAction* acGroupBottom;
+  QAction* acGroupSameHeight;
+  QAction* acGroupSpreadY;
 
  private:
   QAction* NewCommand(const char* name, const QString& hint, TAlignCommand command);
+  QAction* NewGroupCommand(const char* name, const QString& hint, TGroupAlign command);
   TAlignFrame Frame(const TDesignElement* element) const;
 
   TDesignSurface* surface_;

@@ -8,7 +8,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -37,6 +43,8 @@ namespace layoutdesk {
 
 namespace {
 constexpr int kWindowWidth = 777;
+// Narrower than this the toolbars fold too much away.
+constexpr int kNarrowestWindow = 600;
 }
 
 QString TfMainForm::Version() { return QStringLiteral(LAYOUTDESK_VERSION); }
@@ -45,12 +53,14 @@ TfMainForm::TfMainForm(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent),
       document_(std::make_unique<TTemplateDocument>()),
       settings_(std::make_unique<TDesignerSettings>(settingsPath.isEmpty() ? DefaultSettingsPath() : settingsPath)),
-      surface_(new TDesignSurface(this)) {
+      surface_(new TDesignSurface(this)),
+      history_([this](const TDesignState& state) { return RestoreState(state); }) {
   setObjectName(QStringLiteral("fMainForm"));
   setCentralWidget(surface_);
   BuildToolbar();
   BuildBottomBar();
   BuildGuideLines();
+  BuildContextMenu();
   properties_ = new TfProperties(surface_, VSplitter, HSplitter, this);
   alignment_ = new TfAlignment(surface_, VSplitter, HSplitter, this);
   pageSetting_ = new TfPageSetting(surface_, this);
@@ -62,14 +72,15 @@ TfMainForm::TfMainForm(const QString& settingsPath, QWidget* parent)
   });
   connect(surface_, &TDesignSurface::TargetChanged, this, &TfMainForm::ShowTargetInfo);
   connect(surface_, &TDesignSurface::SplitterMoved, this, &TfMainForm::ShowSplitterInfo);
+  connect(&history_.Stack(), &QUndoStack::cleanChanged, this, &TfMainForm::UpdateCaption);
   qApp->installEventFilter(this);
   resize(kWindowWidth, 700);
   setFixedWidth(kWindowWidth);
   // Below this the surface shows too little of a part to place anything.
   setMinimumHeight(360);
-  UpdateCaption();
   UpdatePageLabel();
   LoadSettings();
+  ResetHistory();
 }
 
 TfMainForm::~TfMainForm() { qApp->removeEventFilter(this); }
@@ -120,6 +131,15 @@ void TfMainForm::BuildToolbar() {
     connect(a, &QAction::toggled, this, [this, a](bool on) { ElementButtonToggled(a, on); });
   }
   bar->addSeparator();
+  acUndo = history_.Stack().createUndoAction(this, QStringLiteral("Zpět"));
+  acUndo->setObjectName(QStringLiteral("acUndo"));
+  acUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  acRedo = history_.Stack().createRedoAction(this, QStringLiteral("Znovu"));
+  acRedo->setObjectName(QStringLiteral("acRedo"));
+  acRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  bar->addAction(acUndo);
+  bar->addAction(acRedo);
+  bar->addSeparator();
   acDeleteElement = new QAction(QStringLiteral("Smazat prvek"), this);
   acDeleteElement->setObjectName(QStringLiteral("acDeleteElement"));
   acDeleteElement->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -129,8 +149,19 @@ void TfMainForm::BuildToolbar() {
   deleteButton->setObjectName(QStringLiteral("btnDelete"));
   deleteButton->setDefaultAction(acDeleteElement);
   deleteButton->setPopupMode(QToolButton::MenuButtonPopup);
+  acHideElement = new QAction(QStringLiteral("Skrýt prvek"), this);
+  acHideElement->setObjectName(QStringLiteral("acHideElement"));
+  acHideElement->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  acShowHidden = new QAction(QStringLiteral("Zobrazit skryté prvky"), this);
+  acShowHidden->setObjectName(QStringLiteral("acShowHidden"));
+  acShowHidden->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+  addAction(acHideElement);
+  addAction(acShowHidden);
   auto* deleteMenu = new QMenu(deleteButton);
   deleteMenu->addAction(acDeleteAllElements);
+  deleteMenu->addSeparator();
+  deleteMenu->addAction(acHideElement);
+  deleteMenu->addAction(acShowHidden);
   deleteButton->setMenu(deleteMenu);
   bar->addWidget(deleteButton);
   addAction(acDeleteElement);
@@ -151,6 +182,14 @@ void TfMainForm::BuildToolbar() {
   connect(acShowSource, &QAction::triggered, this, &TfMainForm::acShowSourceExecute);
   connect(acDeleteElement, &QAction::triggered, this, &TfMainForm::acDeleteElementExecute);
   connect(acDeleteAllElements, &QAction::triggered, this, &TfMainForm::acDeleteAllElementsExecute);
+  connect(acHideElement, &QAction::triggered, this, [this] {
+    surface_->HideSelected();
+    Checkpoint();
+  });
+  connect(acShowHidden, &QAction::triggered, this, [this] {
+    surface_->ShowHidden();
+    Checkpoint();
+  });
   connect(acPrint, &QAction::triggered, this, &TfMainForm::acPrintExecute);
   connect(acPreview, &QAction::triggered, this, &TfMainForm::acPreviewExecute);
   connect(acPageSetting, &QAction::triggered, this, &TfMainForm::acPageSettingExecute);
@@ -206,6 +245,32 @@ void TfMainForm::BuildGuideLines() {
   PlaceGuideLines(30, 1);
 }
 
+void TfMainForm::BuildContextMenu() {
+  // The surface's menu: the keyboard's commands for the mouse.
+  auto* menu = new QMenu(surface_);
+  menu->setObjectName(QStringLiteral("pmSurface"));
+  menu->addAction(acUndo);
+  menu->addAction(acRedo);
+  menu->addSeparator();
+  const auto add = [this, menu](const QString& text, const QString& key, auto run) {
+    QAction* action = menu->addAction(text + QLatin1Char('\t') + key);
+    connect(action, &QAction::triggered, this, [this, run] {
+      run();
+      Checkpoint();
+    });
+  };
+  add(QStringLiteral("Vyjmout"), QStringLiteral("Ctrl+X"), [this] { surface_->Cut(); });
+  add(QStringLiteral("Kopírovat"), QStringLiteral("Ctrl+C"), [this] { surface_->Copy(); });
+  add(QStringLiteral("Vložit"), QStringLiteral("Ctrl+V"), [this] { surface_->Paste(); });
+  menu->addAction(acDeleteElement);
+  menu->addSeparator();
+  menu->addAction(acHideElement);
+  menu->addAction(acShowHidden);
+  surface_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(surface_, &QWidget::customContextMenuRequested, this,
+          [this, menu](QPoint at) { menu->popup(surface_->mapToGlobal(at)); });
+}
+
 void TfMainForm::PlaceGuideLines(int vSplitter, int hSplitter) {
   VSplitter->setGeometry(0, vSplitter, width(), 1);
   HSplitter->setGeometry(hSplitter, 0, 1, height());
@@ -243,7 +308,85 @@ void TfMainForm::ElementButtonToggled(QAction* action, bool checked) {
 void TfMainForm::UpdateCaption() {
   QString caption = QStringLiteral("Layoutdesk ") + Version();
   if (!fileName_.isEmpty()) caption += QStringLiteral(" - ") + QFileInfo(fileName_).fileName();
+  if (history_.Changed()) caption += QStringLiteral(" *");
   setWindowTitle(caption);
+}
+
+void TfMainForm::Checkpoint() {
+  checkpointPending_ = false;
+  history_.Checkpoint(CurrentState());
+  elementList_->Refresh();
+}
+
+bool TfMainForm::Modified() {
+  Checkpoint();
+  return history_.Changed();
+}
+
+TDesignState TfMainForm::CurrentState() {
+  StoreCurrentPage();
+  return {document_->ToText(), currentPage_, pageCount_};
+}
+
+TDesignState TfMainForm::RestoreState(const TDesignState& state) {
+  TDocumentError error;
+  if (document_->ParseText(state.text, error)) {
+    // The selection stays with the elements at the same places in the list
+    // of the page, so a step can be undone and the work go on.
+    std::vector<size_t> selected;
+    const std::vector<TDesignElement*> before = surface_->Elements();
+    for (size_t i = 0; i < before.size(); ++i)
+      if (surface_->IsSelected(before[i]) && before[i] != surface_->Selected()) selected.push_back(i);
+    for (size_t i = 0; i < before.size(); ++i)
+      if (before[i] == surface_->Selected()) selected.push_back(i);
+    const bool samePage = state.page == currentPage_;
+    const int scroll = surface_->verticalScrollBar()->value();
+    pageCount_ = state.pageCount;
+    surface_->RemoveAllElements();
+    LoadPage(state.page, true);
+    surface_->verticalScrollBar()->setValue(scroll);
+    const std::vector<TDesignElement*> after = surface_->Elements();
+    std::vector<TDesignElement*> kept;
+    for (size_t i : selected)
+      if (samePage && i < after.size()) kept.push_back(after[i]);
+    surface_->SetSelection(kept);
+  }
+  return CurrentState();
+}
+
+void TfMainForm::ResetHistory() {
+  history_.Reset(CurrentState());
+  UpdateCaption();
+}
+
+void TfMainForm::ScheduleCheckpoint() {
+  if (checkpointPending_) return;
+  checkpointPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (checkpointPending_) Checkpoint();
+  });
+}
+
+bool TfMainForm::EndsUserAction(QObject* watched, QEvent* event) const {
+  const auto typesText = [](const QObject* o) {
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QTextEdit*>(o);
+  };
+  switch (event->type()) {
+    case QEvent::MouseButtonRelease: break;
+    // Typing into a field is one action, ended when the field loses the focus.
+    case QEvent::KeyRelease:
+      if (typesText(QApplication::focusWidget())) return false;
+      break;
+    case QEvent::FocusOut:
+      if (!typesText(watched)) return false;
+      break;
+    default: return false;
+  }
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (!widget) return false;
+  const QWidget* window = widget->window();
+  return window == this || window == properties_ || window == alignment_ || window == pageSetting_;
 }
 
 void TfMainForm::UpdatePageLabel() {
@@ -269,6 +412,7 @@ void TfMainForm::ShowSplitterInfo() {
 QStringList TfMainForm::ElementListItems() const { return TElementList::Items(surface_); }
 
 bool TfMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (EndsUserAction(watched, event)) ScheduleCheckpoint();
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this && HandleDesignKey(static_cast<QKeyEvent*>(event))) return true;
@@ -277,19 +421,24 @@ bool TfMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TfMainForm::HandleDesignKey(QKeyEvent* event) {
-  if (!surface_->Selected()) return false;
+  // Keys of the design surface only: fields and lists keep their own keys.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != surface_ && !surface_->isAncestorOf(focus) && focus != this) return false;
   const Qt::KeyboardModifiers m = event->modifiers();
-  const bool shift = m.testFlag(Qt::ShiftModifier), ctrl = m.testFlag(Qt::ControlModifier);
+  const bool ctrl = m.testFlag(Qt::ControlModifier), shift = m.testFlag(Qt::ShiftModifier);
   if (ctrl && !shift) {
     switch (event->key()) {
-      case Qt::Key_C: surface_->SetCopyFlag(); return true;
-      case Qt::Key_X: surface_->HideSelected(); return true;
+      case Qt::Key_C: surface_->Copy(); return true;
+      case Qt::Key_X: surface_->Cut(); return true;
       case Qt::Key_V: surface_->Paste(); return true;
       default: break;
     }
   }
-  if (shift == ctrl) return false;
-  return surface_->ArrowKey(event->key(), shift, ctrl);
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    surface_->SelectNext(event->key() == Qt::Key_Backtab || shift);
+    return true;
+  }
+  return surface_->ArrowKey(event->key(), m);
 }
 
 void TfMainForm::SetDefaultFont(const std::string& face, int size, unsigned style, int32_t color) {
@@ -323,15 +472,21 @@ void TfMainForm::PlaceWindowsOnFirstStart() {
   const QRect available = screen->availableGeometry();
   // A window frame is only known once the window manager has drawn it.
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (height() + frame.height() > available.height())
-    resize(width(), std::max(minimumHeight(), available.height() - frame.height()));
   const std::vector<QWidget*> tools = {properties_, alignment_};
-  std::vector<QSize> toolFrames;
-  for (const QWidget* tool : tools) toolFrames.push_back(tool->size() + frame);
-  const TFirstPlacement placement =
-      PlaceBesideMainWindow(available, frameGeometry().size().expandedTo(size() + frame), toolFrames, 4);
-  move(placement.main);
-  for (size_t i = 0; i < tools.size(); ++i) tools[i]->move(placement.tools[i]);
+  std::vector<TToolSize> toolFrames;
+  for (const QWidget* tool : tools) toolFrames.push_back({tool->size() + frame, tool->minimumSizeHint() + frame});
+  const TFirstPlacement placement = PlaceBesideMainWindow(
+      available, frameGeometry().size().expandedTo(size() + frame), kNarrowestWindow + frame.width(), toolFrames, 4);
+  // A screen too narrow for the page and the tools side by side: the main
+  // window gives up width (the page then scrolls sideways) rather than the
+  // tools covering its controls.
+  setFixedWidth(placement.main.width() - frame.width());
+  resize(width(), std::max(minimumHeight(), placement.main.height() - frame.height()));
+  move(placement.main.topLeft());
+  for (size_t i = 0; i < tools.size(); ++i) {
+    tools[i]->resize(placement.tools[i].size() - frame);
+    tools[i]->move(placement.tools[i].topLeft());
+  }
 }
 
 void TfMainForm::showEvent(QShowEvent* event) {
@@ -346,11 +501,12 @@ void TfMainForm::showEvent(QShowEvent* event) {
   alignment_->adjustSize();
   // Without a settings file the tool windows go beside the main window,
   // inside the screen; with one they are where the user left them.
-  if (!settingsLoaded_) PlaceWindowsOnFirstStart();
+  const bool placed = !settingsLoaded_;
+  if (placed) PlaceWindowsOnFirstStart();
   properties_->show();
   alignment_->show();
   // Positions saved on a larger screen, or beside a screen no longer there.
-  if (settingsLoaded_)
+  if (!placed)
     for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(properties_),
                             static_cast<QWidget*>(alignment_)})
       KeepInsideScreen(*window);
@@ -360,6 +516,10 @@ void TfMainForm::showEvent(QShowEvent* event) {
 }
 
 void TfMainForm::closeEvent(QCloseEvent* event) {
+  if (!MaybeSave()) {
+    event->ignore();
+    return;
+  }
   if (!settings_->Save(SettingsWindows()))
     ShowMessage(this, DlgKind::Error, QStringLiteral("Nepodařilo se uložit konfiguraci !"));
   QMainWindow::closeEvent(event);

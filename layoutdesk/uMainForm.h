@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "DesignerSettings.h"
+#include "EditHistory.h"
 #include "ReportTemplate.h"
 
 class QAction;
@@ -63,6 +64,12 @@ class TfMainForm : public QMainWindow {
   // The element list's text, one "name|class" line per element, sorted.
   QStringList ElementListItems() const;
 
+  // Ends one user action: a change since the last one becomes an undo step.
+  void Checkpoint();
+  // Changes not saved yet (the caption shows "*").
+  bool Modified();
+  TEditHistory& History() { return history_; }
+
   // Commands, named as described.
   QAction* acNewReport;
   QAction* acOpenTemplate;
@@ -83,6 +90,10 @@ class TfMainForm : public QMainWindow {
   QAction* acDeletePage;
   QAction* acPreviousPage;
   QAction* acNextPage;
+  QAction* acUndo;
+  QAction* acRedo;
+  QAction* acHideElement;
+  QAction* acShowHidden;
   QLabel* lblPages;
   QLabel* lblInfo;
   QComboBox* cbxElements;
@@ -117,8 +128,17 @@ class TfMainForm : public QMainWindow {
   void BuildToolbar();
   void BuildBottomBar();
   void BuildGuideLines();
+  void BuildContextMenu();
   bool NewTemplate();
-  void LoadPage(int n);
+  // "Uložit změny?" when something changed; false when the user keeps it open.
+  bool MaybeSave();
+  void LoadPage(int n, bool withLayout);
+  TDesignState CurrentState();
+  TDesignState RestoreState(const TDesignState& state);
+  void ResetHistory();
+  void ScheduleCheckpoint();
+  bool EndsUserAction(QObject* watched, QEvent* event) const;
+  QString ApplySource(const QString& edited);
   bool SaveTo(const QString& path);
   void UpdateCaption();
   void UpdatePageLabel();
@@ -145,6 +165,8 @@ class TfMainForm : public QMainWindow {
   bool keepLayout_ = false;
   bool settingsLoaded_ = false;
   bool shownOnce_ = false;
+  bool checkpointPending_ = false;
+  TEditHistory history_;
 };
 
 }  // namespace layoutdesk

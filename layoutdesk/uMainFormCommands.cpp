@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "DesignElement.h"
@@ -16,9 +17,11 @@
 #include "Qv_ReportPainter.h"
 #include "QtText.h"
 #include "ReportFonts.h"
+#include "SourceView.h"
 #include "SurfaceParts.h"
 #include "TemplateDocument.h"
 #include "TextViewer.h"
+#include "WindowPlacement.h"
 #include "uMainForm.h"
 #include "uPageSetting.h"
 #include "uPreview.h"
@@ -47,15 +50,30 @@ bool TfMainForm::NewTemplate() {
       keepLayout_ = false;
     }
   }
+  // A new template is one empty page; a kept layout stays on the surface and
+  // reaches the page when it is stored.
   fileName_.clear();
+  document_ = std::make_unique<TTemplateDocument>();
   currentPage_ = 1;
+  pageCount_ = 1;
   surface_->RemoveAllElements();
-  UpdateCaption();
   UpdatePageLabel();
+  ResetHistory();
   return true;
 }
 
-void TfMainForm::acNewReportExecute() { NewTemplate(); }
+bool TfMainForm::MaybeSave() {
+  if (!Modified()) return true;
+  switch (ShowMessage(this, DlgKind::Question, QStringLiteral("Uložit změny?"), DlgYes | DlgNo | DlgCancel)) {
+    case DlgYes: return acSaveTemplateExecute();
+    case DlgNo: return true;
+    default: return false;
+  }
+}
+
+void TfMainForm::acNewReportExecute() {
+  if (MaybeSave()) NewTemplate();
+}
 
 void TfMainForm::acOpenTemplateExecute() {
   const auto path = AskOpenFile(this, QStringLiteral("Otevřít šablonu"), QFileInfo(fileName_).absolutePath(),
@@ -66,27 +84,27 @@ void TfMainForm::acOpenTemplateExecute() {
 void TfMainForm::OpenTemplate(const QString& path) {
   // The file is read first: one that does not parse changes nothing.
   auto opened = std::make_unique<TTemplateDocument>();
-  std::string error;
+  TDocumentError error;
   if (!opened->Open(path.toStdString(), error)) {
     ShowMessage(this, DlgKind::Error,
-                QStringLiteral("Šablonu \"%1\" se nepodařilo načíst:\n%2").arg(path, FromCp1250(error)));
+                QStringLiteral("Šablonu \"%1\" se nepodařilo načíst:\n%2").arg(path, error.Text()));
     return;
   }
   // Declining to delete the elements shown cancels the opening, so no page
   // gets mixed with another.
-  if (!NewTemplate()) return;
+  if (!MaybeSave() || !NewTemplate()) return;
   document_ = std::move(opened);
   pageCount_ = std::max(1, document_->StoredPages());
-  LoadPage(1);
+  LoadPage(1, !keepLayout_);
   fileName_ = path;
-  UpdateCaption();
+  ResetHistory();
 }
 
-void TfMainForm::LoadPage(int n) {
+void TfMainForm::LoadPage(int n, bool withLayout) {
   currentPage_ = n;
   const TTemplatePage page = document_->ReadPage(n);
-  surface_->LoadPage(page, keepLayout_);
-  if (!keepLayout_) PlaceGuideLines(page.values.vSplitter, page.values.hSplitter);
+  surface_->LoadPage(page, !withLayout);
+  if (withLayout) PlaceGuideLines(page.values.vSplitter, page.values.hSplitter);
   SetDefaultFont(page.values.defFontName, page.values.defFontSize, page.values.defFontStyle,
                  page.values.defFontColor);
   UpdatePageLabel();
@@ -100,14 +118,15 @@ void TfMainForm::StoreCurrentPage() {
 }
 
 bool TfMainForm::SaveTo(const QString& path) {
-  StoreCurrentPage();
-  std::string error;
+  Checkpoint();
+  TDocumentError error;
   if (!document_->Save(path.toStdString(), error)) {
     ShowMessage(this, DlgKind::Error,
-                QStringLiteral("Šablonu \"%1\" se nepodařilo uložit:\n%2").arg(path, FromCp1250(error)));
+                QStringLiteral("Šablonu \"%1\" se nepodařilo uložit:\n%2").arg(path, error.Text()));
     return false;
   }
   fileName_ = path;
+  history_.MarkSaved();
   UpdateCaption();
   return true;
 }
@@ -130,10 +149,14 @@ void TfMainForm::GoToPage(int n) {
   surface_->verticalScrollBar()->setValue(0);
   StoreCurrentPage();
   surface_->RemoveAllElements();
-  LoadPage(n);
+  LoadPage(n, !keepLayout_);
+  Checkpoint();
 }
 
-void TfMainForm::acPageSettingExecute() { pageSetting_->exec(); }
+void TfMainForm::acPageSettingExecute() {
+  pageSetting_->exec();
+  Checkpoint();
+}
 
 void TfMainForm::acNewPageExecute() {
   // The page shown is stored first and the new page starts empty, so no
@@ -143,6 +166,7 @@ void TfMainForm::acNewPageExecute() {
   ++pageCount_;
   currentPage_ = pageCount_;
   UpdatePageLabel();
+  Checkpoint();
 }
 
 void TfMainForm::acDeletePageExecute() {
@@ -152,34 +176,43 @@ void TfMainForm::acDeletePageExecute() {
   surface_->RemoveAllElements();
   if (pageCount_ == 1) {
     document_->EmptyPage(1);
-    return;
+  } else {
+    document_->DeletePage(currentPage_);
+    --pageCount_;
+    LoadPage(std::min(currentPage_, pageCount_), !keepLayout_);
   }
-  document_->DeletePage(currentPage_);
-  --pageCount_;
-  LoadPage(std::min(currentPage_, pageCount_));
+  Checkpoint();
 }
 
 void TfMainForm::acDeleteElementExecute() {
   // An element only: never while the properties show a guide line.
   if ((!isActiveWindow() && isVisible()) || properties_->Shown() != rfElement) return;
-  surface_->RemoveElement(surface_->Selected());
+  surface_->RemoveSelection();
+  Checkpoint();
 }
 
-void TfMainForm::acDeleteAllElementsExecute() { surface_->RemoveAllElements(); }
+void TfMainForm::acDeleteAllElementsExecute() {
+  surface_->RemoveAllElements();
+  Checkpoint();
+}
 
 void TfMainForm::acShowSourceExecute() {
   StoreCurrentPage();
-  const std::string before = document_->ToText();
-  TextViewerOptions options;
-  options.wordWrap = false;
-  const QString edited = ShowTextViewer(QString(), FromCp1250(before), QString(), options);
-  std::string error;
-  document_->ParseText(ToCp1250(edited), error);
-  if (document_->ToText() == before) return;
+  TSourceDialog source(FromCp1250(document_->ToText()),
+                       [this](const QString& edited) { return ApplySource(edited); }, this);
+  source.exec();
+  Checkpoint();
+}
+
+QString TfMainForm::ApplySource(const QString& edited) {
+  TDocumentError error;
+  if (!document_->ParseText(ToCp1250(edited), error))
+    return QStringLiteral("Zdroj sestavy nelze načíst:\n") + error.Text();
   surface_->RemoveAllElements();
   surface_->verticalScrollBar()->setValue(0);
   pageCount_ = std::max(1, document_->StoredPages());
-  LoadPage(std::min(currentPage_, pageCount_));
+  LoadPage(std::min(currentPage_, pageCount_), true);
+  return {};
 }
 
 void TfMainForm::acPrintExecute() {
@@ -210,6 +243,12 @@ void TfMainForm::acPreviewExecute() {
     const size_t index = static_cast<size_t>(currentPage_ - 1);
     if (index >= painter.Pages.size()) throw std::runtime_error("no page");
     preview_->ShowPicture(painter.Pages[index], painter.PageSizePixels());
+    // Never taller than the screen: its buttons stay within reach.
+    if (const QScreen* screen = this->screen()) {
+      const QSize room = screen->availableGeometry().size() - (preview_->frameGeometry().size() - preview_->size());
+      preview_->resize(preview_->size().boundedTo(room));
+      KeepInsideScreen(*preview_);
+    }
     preview_->exec();
   } catch (const std::exception&) {
     ShowMessage(this, DlgKind::Error, QStringLiteral("Generování náhledu se nezdařilo !"));

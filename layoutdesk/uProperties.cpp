@@ -76,6 +76,12 @@ bool IsIdentifier(const QString& name) {
   return name.isEmpty() || identifier.match(name).hasMatch();
 }
 
+QString NotAnIdentifierMessage(const QString& name) {
+  return QStringLiteral("\"%1\" není platný odkaz: smí obsahovat jen písmena bez diakritiky, číslice a podtržítko "
+                        "a nesmí začínat číslicí.")
+      .arg(name);
+}
+
 }  // namespace
 
 TfProperties::TfProperties(TDesignSurface* surface, QWidget* vSplitter, QWidget* hSplitter, QWidget* parent)
@@ -118,6 +124,8 @@ void TfProperties::BuildCommon() {
 
 void TfProperties::BuildTabs() {
   pcKinds = Named(new QTabWidget(this), "pcKinds");
+  // On a narrow screen the tabs scroll rather than widen the window.
+  pcKinds->setUsesScrollButtons(true);
   tsEdit = BuildEditTab();
   tsLabel = BuildLabelTab();
   tsMemo = BuildMemoTab();
@@ -157,7 +165,7 @@ QWidget* TfProperties::BuildEditTab() {
   edText = Named(new QLineEdit(tab), "edText");
   form->addRow(QStringLiteral("Text"), edText);
   connect(edText, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (TDesignElement* e = Element()) e->SetText(t);
+    ForShared([&](TDesignElement* e) { e->SetText(t); });
   });
   return tab;
 }
@@ -180,7 +188,7 @@ QWidget* TfProperties::BuildLabelTab() {
     }
   });
   connect(cbxZarovnaniLabel, &QComboBox::activated, this, [this](int i) {
-    if (TDesignElement* e = Element()) e->SetAlign(i);
+    ForShared([&](TDesignElement* e) { e->SetAlign(i); });
   });
   connect(chkAutosize, &QCheckBox::clicked, this, [this](bool on) {
     if (TDesignElement* e = Element()) {
@@ -190,7 +198,7 @@ QWidget* TfProperties::BuildLabelTab() {
   });
   connect(seGroupLabel, &QSpinBox::valueChanged, this, [this](int v) {
     OnUser([this, v] {
-      if (TDesignElement* e = Element()) e->SetHint(QString::number(v));
+      ForShared([&](TDesignElement* e) { e->SetHint(QString::number(v)); });
     });
   });
   return tab;
@@ -218,7 +226,8 @@ QWidget* TfProperties::BuildMemoTab() {
   grid->addWidget(seGroup, 4, 1, 1, 2);
   connect(mmoText, &QPlainTextEdit::textChanged, this, [this] {
     OnUser([this] {
-      if (TDesignElement* e = Element()) e->SetText(mmoText->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+      const QString text = mmoText->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+      ForShared([&](TDesignElement* e) { e->SetText(text); });
     });
   });
   connect(btnFromFile, &QPushButton::clicked, this, &TfProperties::btnFromFileClick);
@@ -226,15 +235,15 @@ QWidget* TfProperties::BuildMemoTab() {
   connect(chkWordWrap, &QCheckBox::toggled, this, [this](bool on) {
     mmoText->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     OnUser([this, on] {
-      if (TDesignElement* e = Element()) e->SetWordWrap(on);
+      ForShared([&](TDesignElement* e) { e->SetWordWrap(on); });
     });
   });
   connect(cbxZarovnani, &QComboBox::activated, this, [this](int i) {
-    if (TDesignElement* e = Element()) e->SetAlign(i);
+    ForShared([&](TDesignElement* e) { e->SetAlign(i); });
   });
   connect(seGroup, &QSpinBox::valueChanged, this, [this](int v) {
     OnUser([this, v] {
-      if (TDesignElement* e = Element()) e->SetHint(QString::number(v));
+      ForShared([&](TDesignElement* e) { e->SetHint(QString::number(v)); });
     });
   });
   return tab;
@@ -257,21 +266,21 @@ QWidget* TfProperties::BuildLineTab() {
   form->addRow(QStringLiteral("GroupIndex"), seGroupLine);
   connect(seWidth, &QSpinBox::valueChanged, this, [this](int v) {
     OnUser([this, v] {
-      if (TDesignElement* e = Element()) e->SetPenWidth(v, surface_->PartWidth());
+      ForShared([&](TDesignElement* e) { e->SetPenWidth(v, surface_->PartWidth()); });
     });
   });
   connect(cbxDirection, &QComboBox::activated, this, [this](int i) {
-    if (TDesignElement* e = Element()) e->SetDirection(i);
+    ForShared([&](TDesignElement* e) { e->SetDirection(i); });
   });
   connect(ColorBox, &TColorBox::ColorChosen, this, [this](int32_t c) {
-    if (TDesignElement* e = Element()) e->SetLineColor(c);
+    ForShared([&](TDesignElement* e) { e->SetLineColor(c); });
   });
   connect(cbxStyle, &QComboBox::activated, this, [this](int i) {
-    if (TDesignElement* e = Element()) e->SetLineStyle(i);
+    ForShared([&](TDesignElement* e) { e->SetLineStyle(i); });
   });
   connect(seGroupLine, &QSpinBox::valueChanged, this, [this](int v) {
     OnUser([this, v] {
-      if (TDesignElement* e = Element()) e->SetHint(QString::number(v));
+      ForShared([&](TDesignElement* e) { e->SetHint(QString::number(v)); });
     });
   });
   return tab;
@@ -308,32 +317,41 @@ QWidget* TfProperties::BuildBevelTab() {
   form->addRow(chkKeeped);
   connect(seWidthBevel, &QSpinBox::valueChanged, this, [this](int v) {
     OnUser([this, v] {
-      if (TDesignElement* e = Element()) e->SetPenWidth(v, surface_->PartWidth());
+      ForShared([&](TDesignElement* e) { e->SetPenWidth(v, surface_->PartWidth()); });
     });
   });
   connect(ColorBoxBevel, &TColorBox::ColorChosen, this, [this](int32_t c) {
-    if (TDesignElement* e = Element()) e->SetLineColor(c);
+    ForShared([&](TDesignElement* e) { e->SetLineColor(c); });
   });
   const QCheckBox* boxes[4] = {cbxLeft, cbxRight, cbxTop, cbxBottom};
   for (int edge = 0; edge < 4; ++edge)
     connect(boxes[edge], &QCheckBox::clicked, this, [this, edge](bool on) {
-      if (TDesignElement* e = Element()) e->SetEdge(edge, on);
+      ForShared([&](TDesignElement* e) { e->SetEdge(edge, on); });
     });
   connect(cbxStyleBevel, &QComboBox::activated, this, [this](int i) {
-    if (TDesignElement* e = Element()) e->SetLineStyle(i);
+    ForShared([&](TDesignElement* e) { e->SetLineStyle(i); });
   });
   connect(edPictPath, &QLineEdit::textEdited, this, [this](const QString& path) {
-    if (TDesignElement* e = Element()) e->SetPictPath(path);
+    ForShared([&](TDesignElement* e) { e->SetPictPath(path); });
   });
   connect(btnPictPath, &QToolButton::clicked, this, &TfProperties::btnPictPathClick);
   connect(sbnRepaint, &QToolButton::clicked, this, &TfProperties::sbnRepaintClick);
   connect(chkKeeped, &QCheckBox::toggled, this, [this](bool on) {
-    if (TDesignElement* e = Element()) e->KeepPreviewPicture(on);
+    ForShared([&](TDesignElement* e) { e->KeepPreviewPicture(on); });
   });
   return tab;
 }
 
 TDesignElement* TfProperties::Element() const { return shown_ == rfElement ? surface_->Selected() : nullptr; }
+
+void TfProperties::ForShared(const std::function<void(TDesignElement*)>& edit) const {
+  const TDesignElement* shown = Element();
+  if (!shown) return;
+  // The tab belongs to the kind of the element picked last: the other
+  // selected elements of that kind take the edit too.
+  for (TDesignElement* e : surface_->Selection())
+    if (e->Kind() == shown->Kind()) edit(e);
+}
 
 void TfProperties::Refresh(int what) {
   shown_ = what;
@@ -465,7 +483,8 @@ void TfProperties::NameEdited() {
   const QString name = edName->text().trimmed();
   if (name == e->Name()) return;
   if (!IsIdentifier(name) || !surface_->NameIsFree(e, name)) {
-    ShowMessage(this, DlgKind::Error, QStringLiteral("Tento odkaz je již použit. "));
+    ShowMessage(this, DlgKind::Error,
+                IsIdentifier(name) ? QStringLiteral("Tento odkaz je již použit. ") : NotAnIdentifierMessage(name));
     edName->setText(e->Name());
     return;
   }

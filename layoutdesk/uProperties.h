@@ -6,6 +6,7 @@
 // line, 2 the vertical one.
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -108,6 +109,8 @@ class TfProperties : public QWidget {
   void btnFullViewClick();
   void btnPictPathClick();
   TDesignElement* Element() const;
+  // Applies edit to every selected element of the shown element's kind.
+  void ForShared(const std::function<void(TDesignElement*)>& edit) const;
   // Runs an edit only when the user made it, not while the window fills.
   template <typename F>
   void OnUser(F&& f) {

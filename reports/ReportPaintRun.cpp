@@ -334,7 +334,9 @@ void TReportPaintRun::PaintLine(const TReportElement& e, TElementBox b, int iden
 }
 
 void TReportPaintRun::PaintBevel(const TReportElement& e, TElementBox b, int identity) {
-  const std::string path = table_ ? table_->FieldByName(e.name) : e.pictPath;
+  // A bevel without a name is a plain frame (or its own picture), as the
+  // designer draws it; only a named one takes its picture from the data.
+  const std::string path = table_ && !e.name.empty() ? table_->FieldByName(e.name) : e.pictPath;
   row_.fixedBottom = std::max(row_.fixedBottom, b.bottom);
   // The picture plays no part in measuring.
   if (elements_->PaintBevel(e, b, measuring_ ? std::string() : path)) {

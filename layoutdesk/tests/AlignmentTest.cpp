@@ -148,7 +148,8 @@ TEST_F(Alignment, CommandsWithoutASelectionChangeNothing) {
   form.StoreCurrentPage();
   const std::string before = form.Document().ToText();
   for (QAction* action : tool()->findChildren<QAction*>()) action->trigger();
-  EXPECT_EQ(tool()->findChildren<QAction*>().size(), 17);
+  // The nine positions, centring, guide lines, stacking and the ten to each other.
+  EXPECT_EQ(tool()->findChildren<QAction*>().size(), 27);
   form.StoreCurrentPage();
   EXPECT_EQ(form.Document().ToText(), before);
   EXPECT_EQ(surface()->Selected(), nullptr);

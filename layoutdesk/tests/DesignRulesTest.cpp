@@ -24,23 +24,31 @@ TEST(DesignRules, NodesMoveOnlyTheirEdgesWithoutMinimumSize) {
 }
 
 TEST(DesignRules, KeyboardTable) {
-  const QRect e(3, 0, 0, 10);
+  const QRect e(13, 0, 0, 10);
+  const Qt::KeyboardModifiers none, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, both = shift | ctrl;
   struct Case {
     int key;
-    bool shift, ctrl;
-    QRect result;
+    Qt::KeyboardModifiers keys;
+    QPoint move, resize;
   } cases[] = {
-      {Qt::Key_Left, true, false, QRect(3, 0, 0, 10)},  // width 0 stays
-      {Qt::Key_Right, true, false, QRect(3, 0, 1, 10)},
-      {Qt::Key_Up, true, false, QRect(3, 0, 0, 9)},
-      {Qt::Key_Down, true, false, QRect(3, 0, 0, 11)},
-      {Qt::Key_Left, false, true, QRect(2, 0, 0, 10)},
-      {Qt::Key_Up, false, true, QRect(3, 0, 0, 10)},  // top 0 stays
-      {Qt::Key_Down, false, true, QRect(3, 1, 0, 10)},
+      {Qt::Key_Left, none, {-1, 0}, {}},
+      {Qt::Key_Down, none, {0, 1}, {}},
+      {Qt::Key_Up, ctrl, {0, -1}, {}},
+      {Qt::Key_Right, ctrl, {1, 0}, {}},
+      // To the next line of the grid of 10: 13 -> 20 or 10, 0 -> -10 or 10.
+      {Qt::Key_Right, shift, {7, 0}, {}},
+      {Qt::Key_Left, shift, {-3, 0}, {}},
+      {Qt::Key_Up, shift, {0, -10}, {}},
+      {Qt::Key_Down, shift, {0, 10}, {}},
+      {Qt::Key_Left, both, {}, {-1, 0}},
+      {Qt::Key_Down, both, {}, {0, 1}},
+      {Qt::Key_A, none, {}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ArrowKeyStep(e, c.key, c.shift, c.ctrl), c.result) << c.key;
-  EXPECT_FALSE(ArrowKeyStep(e, Qt::Key_A, true, false));
-  EXPECT_FALSE(ArrowKeyStep(e, Qt::Key_Left, false, false));
+  for (const Case& c : cases) {
+    const TArrowStep step = ArrowKeyStep(e, c.key, c.keys);
+    EXPECT_EQ(step.move, c.move) << c.key << " " << c.keys.toInt();
+    EXPECT_EQ(step.resize, c.resize) << c.key << " " << c.keys.toInt();
+  }
 }
 
 TEST(DesignRules, SplitterKeepsTheSumAndNeitherPartBelowOne) {
@@ -65,9 +73,13 @@ TEST(DesignRules, BevelEdgesFromLines) {
   EXPECT_EQ(WithBevelEdge("2222", 1, false), "2122");
   EXPECT_EQ(WithBevelEdge("2122", 1, true), "2222");
   EXPECT_EQ(WithBevelEdge("1212", 3, false), "1211");
-  // Not a four-digit number: all four edges shown, and a change starts from them.
-  EXPECT_TRUE(BevelEdge("22", 3));
-  EXPECT_TRUE(BevelEdge("ab12", 2));
+  // Edges as the painter draws them: "222" draws none, so none is ticked, and
+  // a change starts from what is drawn.
+  EXPECT_FALSE(BevelEdge("222", 0));
+  EXPECT_FALSE(BevelEdge("222", 3));
+  EXPECT_FALSE(BevelEdge("ab12", 2));
+  EXPECT_TRUE(BevelEdge("ab12", 3));
   EXPECT_FALSE(BevelEdge("1212", 0));
-  EXPECT_EQ(WithBevelEdge("x", 0, false), "1222");
+  EXPECT_EQ(WithBevelEdge("222", 0, true), "2111");
+  EXPECT_EQ(WithBevelEdge("ab12", 0, true), "2112");
 }

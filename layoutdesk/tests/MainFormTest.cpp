@@ -3,6 +3,7 @@
 #include "DesignSurface.h"
 #include "DialogService.h"
 #include "LayoutdeskTestApp.h"
+#include "MainFormFixture.h"
 #include "SurfaceParts.h"
 #include "T_QvPanelGrid.h"
 #include "TemplateDocument.h"
@@ -19,39 +20,7 @@ using namespace layoutdesk;
 
 namespace {
 
-class MainForm : public ::testing::Test {
- protected:
-  QString temp(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  QString copyOfSample(const char* sample, const char* name) {
-    WriteAll(temp(name), ReadAll(SampleTemplate(sample)));
-    return temp(name);
-  }
-  TDesignSurface* surface() const { return form.Surface(); }
-  // Clicks a part with an element button pressed, as the user creates one.
-  // Moves the pointer over a widget (the window is not shown, so the event
-  // is sent directly).
-  static void hover(QWidget* widget, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-  }
-  TDesignElement* create(QAction* button, int part, QPoint at) {
-    button->setChecked(true);
-    hover(surface()->Part(part), at);
-    QTest::mousePress(surface()->Part(part), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(surface()->Part(part), Qt::LeftButton, {}, at);
-    return surface()->Selected();
-  }
-  std::string savedText() {
-    form.StoreCurrentPage();
-    return form.Document().ToText();
-  }
-
-  QApplication* app = EnsureTestApp();
-  ScriptedDialogs dialogs;
-  QTemporaryDir dir;
-  TfMainForm form{dir.filePath(QStringLiteral("Layoutdesk.xml"))};
-};
+class MainForm : public MainFormFixture {};
 
 TEST_F(MainForm, StartsWithANewTemplateLayout) {
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Layoutdesk ") + TfMainForm::Version());
@@ -91,7 +60,7 @@ TEST_F(MainForm, ElementsAreCreatedAtTheInsertionPointOnTheGridOfTen) {
   EXPECT_EQ(surface()->Elements().size(), 3u);
 }
 
-TEST_F(MainForm, DraggingMovesInStepsOfFiveByTheModifierRules) {
+TEST_F(MainForm, DraggingSnapsToTheGridByTheModifierRules) {
   TDesignElement* e = create(form.acNewBevel, 1, QPoint(100, 100));
   ASSERT_EQ(e->pos(), QPoint(100, 100));
   struct Case {
@@ -101,9 +70,9 @@ TEST_F(MainForm, DraggingMovesInStepsOfFiveByTheModifierRules) {
   } cases[] = {
       {{}, {12, 3}, {10, 0}},                                   // 3 is not over 4
       {Qt::ShiftModifier, {12, 13}, {10, 0}},                   // sideways only
-      {Qt::ControlModifier, {12, 13}, {0, 15}},                 // up and down only
-      {Qt::ShiftModifier | Qt::ControlModifier, {7, 8}, {5, 10}},
-      {Qt::AltModifier, {2, -3}, {0, -5}},                      // any offset with Alt, R(0.4)=0, R(-0.6)=-1
+      {Qt::ControlModifier, {12, 13}, {0, 10}},                 // up and down only
+      {Qt::ShiftModifier | Qt::ControlModifier, {7, 8}, {10, 10}},
+      {Qt::AltModifier, {2, -3}, {2, -3}},                      // Alt: freely
   };
   for (const Case& c : cases) {
     const QPoint start = e->pos();
@@ -124,21 +93,26 @@ TEST_F(MainForm, ResizeNodesMoveTheirEdgesToThePointer) {
   auto* node0 = surface()->Canvas()->findChild<TDragHandle*>(QStringLiteral("Node0"));
   auto* node3 = surface()->Canvas()->findChild<TDragHandle*>(QStringLiteral("Node3"));
   const QPoint partOrigin = surface()->Part(1)->pos();
+  // The moved edges land on the grid of 10 (nothing else to snap to).
   emit node3->MovedTo(partOrigin + QPoint(163, 999));
-  EXPECT_EQ(e->geometry(), QRect(100, 100, 63, 45));
+  EXPECT_EQ(e->geometry(), QRect(100, 100, 60, 45));
   emit node0->MovedTo(partOrigin + QPoint(91, 87));
-  EXPECT_EQ(e->geometry(), QRect(91, 87, 72, 58));
+  EXPECT_EQ(e->geometry(), QRect(90, 90, 70, 55));
 }
 
-TEST_F(MainForm, KeyboardTableChangesSizeAndPositionNeverBelowZero) {
+TEST_F(MainForm, KeyboardMovesAndSizesNeverBelowZero) {
   TDesignElement* e = create(form.acNewBevel, 1, QPoint(1, 1));
-  QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
-  QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
+  const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+  QTest::keyClick(&form, Qt::Key_Right, both);
+  QTest::keyClick(&form, Qt::Key_Down, both);
   QTest::keyClick(&form, Qt::Key_Right, Qt::ControlModifier);
   QTest::keyClick(&form, Qt::Key_Up, Qt::ControlModifier);  // top is 0 already
-  EXPECT_EQ(e->geometry(), QRect(1, 0, 46, 46));
+  QTest::keyClick(&form, Qt::Key_Right);
+  EXPECT_EQ(e->geometry(), QRect(2, 0, 46, 46));
+  QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);  // to the grid line 10
+  EXPECT_EQ(e->pos(), QPoint(10, 0));
   e->resize(0, 46);
-  QTest::keyClick(&form, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(&form, Qt::Key_Left, both);
   EXPECT_EQ(e->width(), 0);
 }
 
@@ -163,9 +137,9 @@ TEST_F(MainForm, PasteWithoutCopyMovesUnderTheOldNameAndCopyPastesUnnamed) {
   EXPECT_FALSE(surface()->CopyFlag());
 }
 
-TEST_F(MainForm, CutElementIsHiddenButSavedAndShownAgainOnLoad) {
+TEST_F(MainForm, HiddenElementIsSavedAndShownAgainOnLoad) {
   TDesignElement* e = create(form.acNewEdit, 1, QPoint(40, 40));
-  QTest::keyClick(&form, Qt::Key_X, Qt::ControlModifier);
+  form.acHideElement->trigger();
   EXPECT_TRUE(e->isHidden());
   form.acNewPageExecute();
   form.GoToPage(1);
@@ -197,13 +171,33 @@ TEST_F(MainForm, ElementListShowsNameBarClassSorted) {
   create(form.acNewMemo, 0, QPoint(10, 10))->SetName(QStringLiteral("Desc"));
   // In the suite's Czech order the unnamed element comes first.
   EXPECT_EQ(form.ElementListItems(), QStringList({"|TLabel", "Desc|TMemo"}));
-  surface()->ClearSelection();
-  QTest::qWait(250);
-  EXPECT_EQ(form.cbxElements->count(), 2);
-  // With nothing selected the first item becomes the selection.
-  EXPECT_EQ(form.cbxElements->currentIndex(), 0);
+  form.Checkpoint();  // the end of the rename
+  EXPECT_EQ(form.cbxElements->itemText(1), QStringLiteral("Desc|TMemo"));
+  // Choosing an item selects its element.
+  emit form.cbxElements->activated(0);
   ASSERT_NE(surface()->Selected(), nullptr);
   EXPECT_EQ(surface()->Selected()->Kind(), TElementClass::Label);
+}
+
+TEST_F(MainForm, DelRemovesOnlyWhatTheUserSelected) {
+  create(form.acNewLabel, 1, QPoint(10, 10));
+  create(form.acNewMemo, 1, QPoint(100, 10));
+  surface()->ClearSelection();
+  QTest::qWait(250);
+  // The list shows no item and selects none, so Del has nothing to remove.
+  EXPECT_EQ(form.cbxElements->count(), 2);
+  EXPECT_EQ(form.cbxElements->currentIndex(), -1);
+  EXPECT_EQ(surface()->Selected(), nullptr);
+  form.acDeleteElement->trigger();
+  form.acDeleteElement->trigger();
+  EXPECT_EQ(surface()->Elements().size(), 2u);
+  // A click arms it for the clicked element only.
+  TDesignElement* memo = surface()->Elements(1).at(1);
+  QTest::mouseClick(memo, Qt::LeftButton, {}, QPoint(5, 5));
+  form.acDeleteElement->trigger();
+  form.acDeleteElement->trigger();
+  ASSERT_EQ(surface()->Elements().size(), 1u);
+  EXPECT_EQ(surface()->Elements().front()->Kind(), TElementClass::Label);
 }
 
 TEST_F(MainForm, NewTemplateAsksBeforeDeletingAndKeepLayoutYesKeepsThePartHeights) {
@@ -250,7 +244,12 @@ TEST_F(MainForm, BrokenTemplateShowsTheStoreMessageAndChangesNothing) {
   form.OpenTemplate(temp("broken.ret"));
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].kind, DlgKind::Error);
-  EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("Unterminated string!")));
+  // Czech, with the place where the reader stopped.
+  EXPECT_EQ(dialogs.messages()[0].text.toStdString(),
+            QStringLiteral("Šablonu \"%1\" se nepodařilo načíst:\nNeukončená hodnota atributu (chybí uvozovka) "
+                           "(řádek 1, sloupec 14)")
+                .arg(temp("broken.ret"))
+                .toStdString());
   EXPECT_EQ(form.FileName(), good);
   EXPECT_EQ(surface()->Elements().size(), 13u);
   EXPECT_EQ(ReadAll(temp("broken.ret")), "<root><page a=\"1></root>");

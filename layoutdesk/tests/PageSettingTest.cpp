@@ -129,24 +129,27 @@ TEST(PageSettingRules, CentimetresAreCutToFiveCharacters) {
 }
 
 TEST(ToolWindowPlacement, BesideTheMainWindowInsideTheAvailableArea) {
-  const std::vector<QSize> tools = {{330, 540}, {200, 250}};
+  const std::vector<TToolSize> tools = {{{330, 540}, {300, 400}}, {{200, 250}, {200, 250}}};
   struct Case {
     QRect available;
-    QPoint main;
-    std::vector<QPoint> tools;
+    QRect main;
+    std::vector<QRect> tools;
   } cases[] = {
       // Both fit side by side: centred together.
-      {{0, 0, 1400, 900}, {144, 100}, {{925, 100}, {925, 644}}},
-      // Too narrow: the column keeps to the right edge; too low: the lower
-      // window is lifted to the bottom edge.
-      {{0, 0, 1024, 768}, {0, 34}, {{694, 34}, {694, 518}}},
-      // A second screen to the right, with a panel on top.
-      {{1920, 30, 1400, 870}, {2064, 115}, {{2845, 115}, {2845, 650}}},
+      {{0, 0, 1400, 900}, {144, 100, 777, 700}, {{925, 100, 330, 540}, {925, 644, 200, 250}}},
+      // 1024 x 768: the main window gives up width and the column its first
+      // tool's height, so nothing covers the main window.
+      {{0, 0, 1024, 768}, {0, 34, 720, 700}, {{724, 0, 300, 514}, {724, 518, 200, 250}}},
+      // Room for the tools at their narrowest: the main window keeps its width.
+      {{0, 0, 1090, 900}, {0, 100, 777, 700}, {{781, 100, 309, 540}, {781, 644, 200, 250}}},
+      // A second screen to the right, with a panel on top: the column is lifted.
+      {{1920, 30, 1400, 870}, {2064, 115, 777, 700}, {{2845, 106, 330, 540}, {2845, 650, 200, 250}}},
   };
   for (const Case& c : cases) {
-    const TFirstPlacement p = PlaceBesideMainWindow(c.available, {777, 700}, tools, 4);
+    const TFirstPlacement p = PlaceBesideMainWindow(c.available, {777, 700}, 600, tools, 4);
     EXPECT_EQ(p.main, c.main) << c.available.width();
     EXPECT_EQ(p.tools, c.tools) << c.available.width();
+    for (const QRect& tool : p.tools) EXPECT_FALSE(tool.intersects(p.main)) << c.available.width();
   }
 }
 

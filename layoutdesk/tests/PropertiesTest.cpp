@@ -86,7 +86,11 @@ TEST_F(Properties, DuplicateOrInvalidNameIsRefusedAndTheOldNameKept) {
   EXPECT_EQ(second->Name(), QStringLiteral("Year"));
   EXPECT_EQ(props.edName->text(), QStringLiteral("Year"));
   rename(props.edName, QStringLiteral("2nd"));
-  EXPECT_EQ(dialogs.messages().size(), 2u);
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messages()[1].text,
+            QStringLiteral("\"2nd\" není platný odkaz: smí obsahovat jen písmena bez diakritiky, číslice a "
+                           "podtržítko a nesmí začínat číslicí."));
+  EXPECT_EQ(second->Name(), QStringLiteral("Year"));
   // The same name in another part is free.
   TDesignElement* top = add(TElementClass::Edit, 0);
   rename(props.edName, QStringLiteral("OrgName"));

@@ -14,17 +14,64 @@ class TemplateDocument : public ::testing::Test {
   QString temp(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   QTemporaryDir dir;
   TTemplateDocument doc;
-  std::string error;
+  layoutdesk::TDocumentError error;
 };
 
 TEST_F(TemplateDocument, BrokenFileKeepsTheDocumentAndReportsTheStoreMessage) {
   doc.WritePage(2, TTemplatePage{});
   WriteAll(temp("bad.ret"), "<root><page a=\"1></root>");
   EXPECT_FALSE(doc.Open(temp("bad.ret").toStdString(), error));
-  EXPECT_EQ(error, "Unterminated string!");
+  EXPECT_EQ(error.Text().toStdString(), "Neukončená hodnota atributu (chybí uvozovka) (řádek 1, sloupec 14)");
   EXPECT_EQ(doc.StoredPages(), 2);
   EXPECT_FALSE(doc.Open(temp("missing.ret").toStdString(), error));
+  EXPECT_EQ(error.Text(), QStringLiteral("Soubor nelze otevřít pro čtení"));
   EXPECT_EQ(doc.StoredPages(), 2);
+}
+
+TEST_F(TemplateDocument, ReadErrorsNameTheLineAndColumnInCzech) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"<root>\r\n  <page></root>", "Uzavírací značka nepatří k otevřené značce (řádek 2, sloupec"},
+      {"<root>\n<page>\n", "Některá značka není uzavřena (řádek"},
+      {"", "Soubor je prázdný"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(doc.ParseText(c.text, error)) << c.text;
+    EXPECT_TRUE(error.Text().startsWith(QString::fromUtf8(c.expected))) << error.Text().toStdString();
+  }
+  // A text that does not parse leaves the document as it was.
+  EXPECT_EQ(doc.StoredPages(), 0);
+  const layoutdesk::TTextPlace place = layoutdesk::PlaceInText("ab\r\ncd\nef\rgh", 11);
+  EXPECT_EQ(place.line, 4);
+  EXPECT_EQ(place.column, 2);
+}
+
+TEST_F(TemplateDocument, SaveKeepsTheFilesOwnLineEnd) {
+  const std::string lf = "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?>\n<root>\n  <page>\n"
+                         "    <elements/>\n  </page>\n</root>\n";
+  WriteAll(temp("lf.ret"), lf);
+  ASSERT_TRUE(doc.Open(temp("lf.ret").toStdString(), error));
+  ASSERT_TRUE(doc.Save(temp("lf.ret").toStdString(), error));
+  const std::string saved = ReadAll(temp("lf.ret"));
+  EXPECT_EQ(saved.find('\r'), std::string::npos) << saved;
+  EXPECT_EQ(ReadAll(temp("lf.bak")), lf);
+
+  // A CR LF template whose declaration came back with LF (an edited source).
+  TTemplateDocument crlf;
+  crlf.WritePage(1, TTemplatePage{});
+  std::string text = crlf.ToText();
+  ASSERT_TRUE(crlf.ParseText(text.replace(text.find("?>\r\n"), 4, "?>\n"), error));
+  ASSERT_TRUE(crlf.Save(temp("crlf.ret").toStdString(), error));
+  const std::string written = ReadAll(temp("crlf.ret"));
+  size_t lineEnds = 0;
+  for (size_t i = 0; i < written.size(); ++i)
+    if (written[i] == '\n') {
+      ++lineEnds;
+      EXPECT_EQ(written[i - 1], '\r') << "line end " << lineEnds;
+    }
+  EXPECT_GT(lineEnds, 3u);
 }
 
 TEST_F(TemplateDocument, ReadOnlyTargetIsRefusedBeforeTheBackupCopy) {
@@ -32,7 +79,7 @@ TEST_F(TemplateDocument, ReadOnlyTargetIsRefusedBeforeTheBackupCopy) {
   WriteAll(temp("ro.bak"), "older");
   QFile(temp("ro.ret")).setPermissions(QFileDevice::ReadOwner);
   EXPECT_FALSE(doc.Save(temp("ro.ret").toStdString(), error));
-  EXPECT_NE(error.find("read-only"), std::string::npos);
+  EXPECT_EQ(error.Text(), QStringLiteral("Soubor je jen pro čtení"));
   EXPECT_EQ(ReadAll(temp("ro.ret")), "old");
   EXPECT_EQ(ReadAll(temp("ro.bak")), "older");
 }
@@ -60,7 +107,7 @@ TEST_F(TemplateDocument, SourceTextRoundTrip) {
   EXPECT_TRUE(doc.ParseText(text, error));
   EXPECT_EQ(doc.ToText(), text);
   EXPECT_FALSE(doc.ParseText("<root><page>", error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(doc.ToText(), text);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -21,14 +23,17 @@ using namespace layoutdesk;
 
 namespace {
 
-// Answers the next modal text viewer: edit(text) gives the text it leaves.
-void AnswerTextViewer(std::function<QString(const QString&)> edit) {
-  QTimer::singleShot(0, [edit] {
-    auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(viewer, nullptr);
-    auto* area = viewer->findChild<QTextEdit*>(QStringLiteral("TextArea"));
+// Answers the next source view: edit(text) gives the text it leaves, then
+// "OK" (or "Storno"). A view that refuses the text is closed with "Storno".
+void AnswerSourceView(std::function<QString(const QString&)> edit, bool ok = true) {
+  QTimer::singleShot(0, [edit, ok] {
+    auto* view = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    auto* area = view->findChild<QPlainTextEdit*>(QStringLiteral("TextArea"));
+    ASSERT_NE(area, nullptr);
     area->setPlainText(edit(area->toPlainText()));
-    viewer->accept();
+    if (ok) view->accept();
+    if (view->isVisible()) view->reject();
   });
 }
 
@@ -42,24 +47,55 @@ class WindowServices : public ::testing::Test {
 
 TEST_F(WindowServices, SourceViewEditReachesTheSurfaceAndAnUnchangedTextKeepsIt) {
   TfMainForm form(temp("Layoutdesk.xml"));
-  TDesignElement* label = form.Surface()->CreateElement(TElementClass::Label, 1, {10, 10});
+  QPointer<TDesignElement> label = form.Surface()->CreateElement(TElementClass::Label, 1, {10, 10});
   label->SetText(QStringLiteral("Před"));
+  form.Surface()->Select(label);
   QString shown;
-  AnswerTextViewer([&shown](const QString& text) {
+  AnswerSourceView([&shown](const QString& text) {
     shown = text;
     return text;
   });
   form.acShowSourceExecute();
   EXPECT_TRUE(shown.contains(QStringLiteral("Caption=\"Před\"")));
-  // Unchanged: the same element controls stay.
-  ASSERT_EQ(form.Surface()->Elements().size(), 1u);
-  EXPECT_EQ(form.Surface()->Elements().front(), label);
+  // Unchanged: the page is not rebuilt, the element and its selection stay.
+  ASSERT_FALSE(label.isNull());
+  EXPECT_EQ(form.Surface()->Selected(), label.data());
+  EXPECT_EQ(form.Surface()->Elements().size(), 1u);
 
-  AnswerTextViewer([](QString text) { return text.replace(QStringLiteral("Před"), QStringLiteral("Po")); });
+  AnswerSourceView([](QString text) { return text.replace(QStringLiteral("Před"), QStringLiteral("Po")); });
   form.acShowSourceExecute();
+  EXPECT_TRUE(label.isNull());
   ASSERT_EQ(form.Surface()->Elements().size(), 1u);
   EXPECT_EQ(form.Surface()->Elements().front()->Text(), QStringLiteral("Po"));
   EXPECT_EQ(form.Surface()->Selected(), nullptr);
+}
+
+TEST_F(WindowServices, SourceViewStornoAndATextThatDoesNotParseKeepTheDocument) {
+  TfMainForm form(temp("Layoutdesk.xml"));
+  form.Surface()->CreateElement(TElementClass::Label, 0, {10, 10});
+  form.acNewPageExecute();
+  form.GoToPage(1);
+  const auto saved = [&form] {
+    form.StoreCurrentPage();
+    return form.Document().ToText();
+  };
+  const std::string before = saved();
+  // OK with a closing tag deleted: the message names the place, nothing changes.
+  AnswerSourceView([](QString text) { return text.remove(QStringLiteral("</TopTemplatePart>")); });
+  form.acShowSourceExecute();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Chyba"));
+  EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Zdroj sestavy nelze načíst:\n")));
+  EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("(řádek "))) << dialogs.messages()[0].text.toStdString();
+  EXPECT_EQ(form.PageCount(), 2);
+  EXPECT_EQ(form.Surface()->Elements().size(), 1u);
+  EXPECT_EQ(saved(), before);
+  // Storno drops a valid edit.
+  AnswerSourceView([](QString text) { return text.replace(QStringLiteral("TLabel"), QStringLiteral("TMemo")); },
+                   false);
+  form.acShowSourceExecute();
+  EXPECT_EQ(saved(), before);
+  EXPECT_EQ(form.Surface()->Elements().front()->Kind(), TElementClass::Label);
 }
 
 TEST_F(WindowServices, SettingsFileKeepsThePlacementAndIsBackedUp) {
@@ -169,7 +205,8 @@ TEST_F(WindowServices, DeclinedDeletionCancelsOpening) {
   WriteAll(temp("a.ret"), ReadAll(SampleTemplate("Seznam filmu.ret")));
   TfMainForm form(temp("Layoutdesk.xml"));
   form.Surface()->CreateElement(TElementClass::Line, 0, {0, 0});
-  dialogs.answer(DlgNo);
+  dialogs.answer(DlgNo);  // do not save the changes
+  dialogs.answer(DlgNo);  // do not delete the element
   form.OpenTemplate(temp("a.ret"));
   EXPECT_TRUE(form.FileName().isEmpty());
   EXPECT_EQ(form.Surface()->Elements().size(), 1u);

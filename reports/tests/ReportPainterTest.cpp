@@ -201,6 +201,22 @@ TEST(ReportPainter, BevelLinesChooseTheEdges) {
   }
 }
 
+TEST(ReportPainter, UnnamedBevelIsAPlainFrameWhenPrintingData) {
+  // A frame drawn in the designer has no name: it must not be looked up as a column.
+  TReportElement bevel = MakeElement(TElementClass::Bevel, 0.1, 0.1, 100, 100);
+  auto painter = PainterWith({MakePage({}, {bevel, Label(0.5, "", "OrgName")}, {})});
+  ASSERT_TRUE(painter);
+  TReportDataTable table;
+  table.AddColumn("OrgName");
+  table.AppendRow({"Row0"});
+  painter->SetDataSource(&table);
+  ASSERT_NO_THROW(painter->Paint(false));
+  ASSERT_EQ(painter->Pages.size(), 1u);
+  const TDrawn drawn = Replay(painter->Pages[0]);
+  EXPECT_EQ(drawn.lines.size(), 4u);
+  EXPECT_TRUE(drawn.Find(QStringLiteral("Row0")));
+}
+
 TEST(ReportPainter, BevelPictureIsFoundBesideTheTemplateCoverFittedAndKeyedOut) {
   QTemporaryDir dir;
   QImage cover(40, 80, QImage::Format_RGB32);
