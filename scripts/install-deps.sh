@@ -14,7 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick xdotool
   fonts-dejavu-core fonts-liberation
-  poppler-utils desktop-file-utils
+  poppler-utils desktop-file-utils appstream groff-base file
   python3 unzip
 )
 
