@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -81,6 +82,12 @@ int main(int argc, char* argv[]) {
   options.parameters = parameters;
   options.version = QStringLiteral(SUITE_VERSION);
   options.probeSites = true;
+  // A session end may come inside a dialog's loop or before the event loop
+  // runs; once the catalogue is saved nothing else may run.
+  options.endAtOnce = [](int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  };
   cinedex::TfMainForm form(std::move(options));
   app.SetMainWindow(&form);
   QObject::connect(&terminationSignals, &TerminationSignals::Received, &form, &cinedex::TfMainForm::EndSession);
