@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "ErrorLog.h"
 #include "RootDir.h"
+#include "SingleWindow.h"
 #include "TerminationSignals.h"
 #include "uMainForm.h"
 
@@ -63,6 +64,18 @@ int main(int argc, char* argv[]) {
   SetRootDir(root);
   InstallErrorLog(root + "DEBUG.LOG");
 
+  // One window per data folder: a second start brings the first to the front
+  // and ends before it reads or writes anything.
+  SingleWindow singleWindow(QString::fromStdString(root));
+  if (!singleWindow.Claim()) {
+    std::fprintf(stderr, "Cinedex: %s\n",
+                 QStringLiteral("Datovou složku %1 už používá jiný spuštěný Cinedex.")
+                     .arg(QDir::toNativeSeparators(QString::fromStdString(root)))
+                     .toLocal8Bit()
+                     .constData());
+    return 0;
+  }
+
   // The program's own parameters, without the data folder option.
   QStringList parameters;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -84,13 +97,20 @@ int main(int argc, char* argv[]) {
   options.probeSites = true;
   // A session end may come inside a dialog's loop or before the event loop
   // runs; once the catalogue is saved nothing else may run.
-  options.endAtOnce = [](int code) {
+  options.endAtOnce = [&singleWindow](int code) {
+    singleWindow.Release();
     std::fflush(nullptr);
     std::_Exit(code);
   };
   cinedex::TfMainForm form(std::move(options));
   app.SetMainWindow(&form);
   QObject::connect(&terminationSignals, &TerminationSignals::Received, &form, &cinedex::TfMainForm::EndSession);
+  QObject::connect(&singleWindow, &SingleWindow::RaiseRequested, &form, [&form] {
+    form.setWindowState((form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    form.show();
+    form.raise();
+    form.activateWindow();
+  });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) { form.EndSession(); });
   QObject::connect(&form, &cinedex::TfMainForm::FirstIdleReached, &form, &cinedex::TfMainForm::StartJokeFetch);
   form.InitializeCatalogue();

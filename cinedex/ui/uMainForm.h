@@ -117,6 +117,7 @@ class TfMainForm : public QMainWindow,
   void SearchTitle(int tag, const QString& text) override;
 
   // UpdateHost
+  bool SaveBeforeEnd() override;
   void ShowUpdateProgress(qint64 bytesRead, qint64 total) override;
   void HideUpdateProgress() override;
   void EndProcess() override;

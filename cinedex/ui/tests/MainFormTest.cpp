@@ -219,6 +219,8 @@ TEST_F(MainFormTest, DamagedDatabaseAndBadBooleanAreReported) {
 
 TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
   struct Case { DlgButton answer; bool closes; int saved, discarded; };
+  // "Konec", and the update that ends the program to run its installer.
+  for (const bool byUpdate : {false, true})
   for (const Case& c : {Case{DlgCancel, false, 0, 0}, Case{DlgNo, true, 0, 1}, Case{DlgYes, true, 1, 0}}) {
     WriteDatabase(Catalogue("DBversion=\"3\" showadvancedpanel=\"1\"", kMedia));
     QFile(dir.filePath("Temp.tmp")).open(QIODevice::WriteOnly);
@@ -230,13 +232,13 @@ TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
     dialogs.clearLog();
     exitCode = -1;
     dialogs.answer(c.answer);
-    EXPECT_EQ(form->close(), c.closes);
+    EXPECT_EQ(byUpdate ? static_cast<UpdateHost&>(*form).SaveBeforeEnd() : form->close(), c.closes);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Chcete uložit změny?");
     EXPECT_EQ(dialogs.messages()[0].buttons, DlgButtons(DlgYes | DlgNo | DlgCancel));
     EXPECT_EQ(detail->saved, c.saved);
     EXPECT_EQ(detail->discarded, c.discarded);
-    EXPECT_EQ(exitCode, c.closes ? 0 : -1);
+    EXPECT_EQ(exitCode, c.closes && !byUpdate ? 0 : -1);
     EXPECT_EQ(Stored("showadvancedpanel"), c.closes ? "0" : "1");
     EXPECT_EQ(Stored("mediasindex"), c.closes ? "1" : "<none>");
     EXPECT_EQ(QFile::exists(dir.filePath("Temp.tmp")), !c.closes);
