@@ -7,6 +7,7 @@
 #include "ErrorLog.h"
 #include "RootDir.h"
 #include "ScratchFolder.h"
+#include "SingleWindow.h"
 #include "TerminationSignals.h"
 #include "uMainForm.h"
 
@@ -21,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -82,6 +84,18 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(QString::fromStdString(root));
   SetRootDir(root);
   InstallErrorLog(root + "DEBUG.LOG");
+  // One window per data folder: a second start brings the first to the front
+  // and ends before it reads or writes anything.
+  SingleWindow singleWindow(QString::fromStdString(root));
+  if (!singleWindow.Claim()) {
+    std::fprintf(stderr, "Cinedex: %s\n",
+                 QStringLiteral("Datovou složku %1 už používá jiný spuštěný Cinedex.")
+                     .arg(QDir::toNativeSeparators(QString::fromStdString(root)))
+                     .toLocal8Bit()
+                     .constData());
+    return 0;
+  }
+
   // A run that was killed leaves its download scratch folder behind.
   RemoveStaleScratchFolders();
 
@@ -104,9 +118,22 @@ int main(int argc, char* argv[]) {
   options.parameters = parameters;
   options.version = QStringLiteral(SUITE_VERSION);
   options.probeSites = true;
+  // A session end may come inside a dialog's loop or before the event loop
+  // runs; once the catalogue is saved nothing else may run.
+  options.endAtOnce = [&singleWindow](int code) {
+    singleWindow.Release();
+    std::fflush(nullptr);
+    std::_Exit(code);
+  };
   cinedex::TfMainForm form(std::move(options));
   app.SetMainWindow(&form);
   QObject::connect(&terminationSignals, &TerminationSignals::Received, &form, &cinedex::TfMainForm::EndSession);
+  QObject::connect(&singleWindow, &SingleWindow::RaiseRequested, &form, [&form] {
+    form.setWindowState((form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    form.show();
+    form.raise();
+    form.activateWindow();
+  });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) { form.EndSession(); });
   QObject::connect(&form, &cinedex::TfMainForm::FirstIdleReached, &form, &cinedex::TfMainForm::StartJokeFetch);
   form.InitializeCatalogue();

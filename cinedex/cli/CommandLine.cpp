@@ -24,6 +24,8 @@
 #include <QPrinter>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kDataDirOption = QStringLiteral("--data-dir");
@@ -71,8 +73,15 @@ int SourceFromName(const QString& name) {
   return -1;
 }
 
+// The same file whatever the path says (links, "..", a linked folder): by
+// device and inode when both exist, else by real folder and name.
 bool SameFile(const QString& a, const QString& b) {
-  return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+  struct stat first {}, second {};
+  if (::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0)
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  const QFileInfo fa(a), fb(b);
+  const QString folder = QDir(fa.absolutePath()).canonicalPath();
+  return !folder.isEmpty() && folder == QDir(fb.absolutePath()).canonicalPath() && fa.fileName() == fb.fileName();
 }
 
 // A command writes only the file it names, never the catalogue.
@@ -254,7 +263,7 @@ int RunCommand(const CliRequest& request, const CliContext& context, QTextStream
   CatalogueDatabase database(store, QFile::encodeName(context.rootDir).toStdString(), host);
   if (const TDtResult loaded = database.LoadForReading(); !loaded)
     return fail(QStringLiteral("Katalog \"%1\" nelze přečíst: %2")
-                    .arg(QString::fromStdString(database.DatabasePath()), QString::fromStdString(loaded.Message)));
+                    .arg(QString::fromStdString(database.DatabasePath()), database.LoadError()));
   QString failure;
   if (request.command == CliCommand::PrintPdf) failure = PrintPdf(request, context, store);
   if (request.command == CliCommand::ExportCsv) failure = ExportCsv(request, store);

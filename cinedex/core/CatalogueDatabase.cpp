@@ -1,10 +1,9 @@
 #include "CatalogueDatabase.h"
 
 #include "CatalogueRecords.h"
-#include "CodePage1250.h"
+#include "CatalogueText.h"
 #include "TextPieces.h"
 
-#include <QStringDecoder>
 #include <QUuid>
 #include <filesystem>
 #include <fstream>
@@ -22,12 +21,6 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-bool IsUtf8(const std::string& bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  (void)QString(decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
-  return !decoder.hasError();
 }
 
 bool MentionsUtf8(const std::string& header) {
@@ -61,7 +54,9 @@ void CatalogueDatabase::LoadDatabase() {
   const std::string db = DatabasePath();
   const std::string legacy = rootDir_ + kLegacyFile;
   loadFailed_ = false;
+  loadError_.clear();
   damagedCopy_.clear();
+  readPath_ = db;
 
   if (fs::exists(legacy, ec)) {
     if (fs::copy_file(legacy, db, fs::copy_options::overwrite_existing, ec) && !ec) {
@@ -75,20 +70,19 @@ void CatalogueDatabase::LoadDatabase() {
     return;
   }
 
-  ec.clear();
-  if (!fs::copy_file(db, rootDir_ + kBackupFile, fs::copy_options::overwrite_existing, ec) || ec)
-    Show(DlgKind::Warning, kCaptionWarning,
-         {{"Nepodarilosevy", QStringLiteral("Nepodařilo se vytvořit zálohu souboru Cinedex.xml !")}});
-
-  const bool loaded = store_.LoadFromFile(db);
+  const bool loaded = static_cast<bool>(ReadDatabase(Utf8Conversion::WhenDeclared));
   if (!loaded) {
     loadFailed_ = true;
-    // The backup is replaced at every start, so a damaged file gets a copy of
-    // its own before a save can replace it with the part that was read.
+    // The backup keeps the last catalogue that loaded; the damaged file gets
+    // a copy of its own before a save can replace it with the part that was read.
     KeepDamagedCopy();
     // Nothing was read, not even the root: start afresh as for a missing file.
     if (!store_.Root()) CreateNewDatabase();
   } else {
+    ec.clear();
+    if (!fs::copy_file(db, rootDir_ + kBackupFile, fs::copy_options::overwrite_existing, ec) || ec)
+      Show(DlgKind::Warning, kCaptionWarning,
+           {{"Nepodarilosevy", QStringLiteral("Nepodařilo se vytvořit zálohu souboru Cinedex.xml !")}});
     // A fragment is not migrated: the migration writes the file.
     MigrateDatabase();
   }
@@ -101,6 +95,7 @@ void CatalogueDatabase::LoadDatabase() {
   }
   if (!loaded || settingsFailed) {
     std::vector<TextKey> lines{{"Fatalnichyba", QStringLiteral("Fatální chyba - nevalidní XML soubor")}};
+    if (!loaded) lines.push_back({"Mistochyby", QStringLiteral("Místo chyby: %1"), loadError_});
     // The next save replaces the file with what was read; the user learns where the original is.
     if (!damagedCopy_.empty())
       lines.push_back({"Puvodnisouborj", QStringLiteral("Původní soubor je uschován jako %1"),
@@ -113,6 +108,7 @@ TDtResult CatalogueDatabase::LoadForReading() {
   std::error_code ec;
   readOnly_ = true;
   loadFailed_ = false;
+  loadError_.clear();
   readPath_ = DatabasePath();
   if (!fs::exists(readPath_, ec)) readPath_ = rootDir_ + kLegacyFile;
   if (!fs::exists(readPath_, ec)) {
@@ -120,13 +116,35 @@ TDtResult CatalogueDatabase::LoadForReading() {
     CreateNewDatabase();
     return {};
   }
-  TDtResult loaded = store_.Load(readPath_);
+  TDtResult loaded = ReadDatabase(Utf8Conversion::WhenDeclared);
   if (!loaded) {
     loadFailed_ = true;
     return loaded;
   }
   MigrateDatabase();
   return {};
+}
+
+TDtResult CatalogueDatabase::ReadDatabase(Utf8Conversion conversion) {
+  std::string bytes;
+  TDtResult result;
+  if (!ReadWholeFile(readPath_, bytes)) {
+    result = {false, "Cannot read file " + readPath_ + ".", 0};
+    loadError_ = QStringLiteral("soubor %1 nelze přečíst").arg(QString::fromStdString(readPath_));
+    return result;
+  }
+  const CatalogueText text = DecodeCatalogueBytes(std::move(bytes), conversion);
+  if (!text.refusal.isEmpty())
+    result = {false, text.refusal.toStdString(), 0};
+  else
+    result = store_.Parse(text.text);
+  if (!result) {
+    loadError_ = DescribeReadError(text.text, result);
+    return result;
+  }
+  // The file is always written in Windows-1250; its declaration must say so.
+  if (text.converted || MentionsUtf8(store_.Header)) store_.SetDefaultHeader();
+  return result;
 }
 
 void CatalogueDatabase::KeepDamagedCopy() {
@@ -176,27 +194,11 @@ void CatalogueDatabase::MigrateDatabase() {
 }
 
 void CatalogueDatabase::ConvertUtf8File() {
-  const std::string db = readOnly_ ? readPath_ : DatabasePath();
+  // A catalogue from before versioning was stored as UTF-8; bytes that are
+  // not UTF-8 are already in the code page and are read as they are. The
+  // migration writes the converted catalogue.
   store_.CloseAllSections();
-  store_.Clear();
-  std::string bytes;
-  // Bytes that are not UTF-8 are already in the code page; converting them
-  // would turn every accented letter into "?".
-  if (readOnly_) {
-    if (ReadWholeFile(db, bytes)) store_.Parse(IsUtf8(bytes) ? Utf8ToCp1250(bytes) : bytes);
-  } else if (ReadWholeFile(db, bytes) && IsUtf8(bytes)) {
-    const std::string converted = Utf8ToCp1250(bytes);
-    try {
-      TReplaceStream out(db);
-      if (out.Write(converted.data(), converted.size())) out.Commit();
-      out.Close();
-    } catch (const std::exception&) {
-      // The file stays as it was; it is read again below either way.
-    }
-  }
-  if (!readOnly_) store_.LoadFromFile(db);
-  // The declaration must not keep naming UTF-8 over Windows-1250 bytes.
-  if (MentionsUtf8(store_.Header)) store_.SetDefaultHeader();
+  ReadDatabase(Utf8Conversion::WhenValid);
 }
 
 bool CatalogueDatabase::SaveDatabase() {
@@ -210,7 +212,8 @@ bool CatalogueDatabase::WriteFile() {
   if (readOnly_) return true;
   const TDtResult saved = store_.Save(DatabasePath());
   if (saved) return true;
-  const std::string& error = saved.Message;
+  saveError_ = saved.Message;
+  const std::string& error = saveError_;
   // The message points the user at this file, so it says what went wrong.
   std::ofstream(rootDir_ + kSaveErrorFile, std::ios::binary | std::ios::trunc) << error << "\r\n";
   Show(DlgKind::Error, kCaptionError,

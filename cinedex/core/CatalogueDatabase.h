@@ -1,8 +1,10 @@
 #pragma once
-// The catalogue database file: take-over of the legacy file, the backup copy,
-// loading, the one-step-per-start migration, saving, and a new database.
+// The catalogue database file: take-over of the legacy file, loading, the
+// backup copy of a catalogue that loaded, the one-step-per-start migration,
+// saving, and a new database.
 
 #include "CatalogueHost.h"
+#include "CatalogueText.h"
 #include "XmlDsq4.h"
 
 #include <functional>
@@ -39,12 +41,18 @@ class CatalogueDatabase {
   std::string DatabasePath() const { return rootDir_ + kDatabaseFile; }
   // True when the last load did not parse the whole file.
   bool LoadFailed() const { return loadFailed_; }
+  // Why the last save failed, as written to Error.xml.txt.
+  const std::string& SaveError() const { return saveError_; }
+  // Where and why the last load failed: "řádek 3, sloupec 7 (...)".
+  const QString& LoadError() const { return loadError_; }
   // The copy of a damaged database, empty when none was needed.
   const std::string& DamagedCopy() const { return damagedCopy_; }
 
  private:
   void CreateNewDatabase();
   bool WriteFile();
+  // Reads readPath_ into the store; a failure also sets loadError_.
+  TDtResult ReadDatabase(Utf8Conversion conversion);
   void ConvertUtf8File();
   void KeepDamagedCopy();
   void Show(DlgKind kind, TextKey caption, std::vector<TextKey> lines);
@@ -56,6 +64,8 @@ class CatalogueDatabase {
   bool readOnly_ = false;
   std::string readPath_;  // the file read; the database unless it is the legacy one
   std::string damagedCopy_;
+  QString loadError_;
+  std::string saveError_;
 };
 
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case, 38 characters.

@@ -255,7 +255,7 @@ void TOnlineUpdate::RunUpdate(const QString& archive) {
   }
   // Archives keep no permissions; the checked program may run.
   QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner | QFile::ExeUser);
-  if (!host_.SaveDatabase()) return;  // the save has told why
+  if (!host_.SaveBeforeEnd()) return;  // cancelled, or the save has told why
   if (!QProcess::startDetached(program, {}, folder)) {
     ShowError(Translate("Nelzespustit", QStringLiteral("Program aktualizace %1 se nepodařilo spustit."))
                   .arg(QDir::toNativeSeparators(program)));

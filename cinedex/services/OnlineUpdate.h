@@ -21,7 +21,10 @@ class UpdateHost {
  public:
   virtual ~UpdateHost() = default;
   virtual QWidget* Window() = 0;  // owns the boxes
-  virtual bool SaveDatabase() = 0;
+  // Before the update program starts: closes the catalogue the way "Konec"
+  // does, asking about unsaved film edits and saving; false when the user
+  // cancelled or the catalogue could not be written (nothing is started).
+  virtual bool SaveBeforeEnd() = 0;
   // The progress bar and its label: shown on the first block, hidden at the end.
   virtual void ShowUpdateProgress(qint64 bytesRead, qint64 total) = 0;
   virtual void HideUpdateProgress() = 0;

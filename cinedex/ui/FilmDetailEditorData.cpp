@@ -256,8 +256,11 @@ void TFilmDetailEditor::btnSaveChangesClick() {
 
 void TFilmDetailEditor::DiscardChanges() {
   SetDirty(false);
-  // The list may show an edited title; the stored one comes back.
-  if (film_) host_.ShowFilmTitle(FromCp1250(FilmName(film_)));
+  if (!film_) return;
+  // The edits are gone from the controls too, so no later save writes them;
+  // the list may show an edited title, and the stored one comes back.
+  LoadFilmDetail(film_);
+  host_.ShowFilmTitle(FromCp1250(FilmName(film_)));
 }
 
 bool TFilmDetailEditor::AskSaveChanges() {

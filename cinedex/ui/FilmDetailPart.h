@@ -25,6 +25,7 @@ class FilmDetailPart {
   virtual bool IsDirty() const = 0;
   // Writes the shown film and saves the database.
   virtual void SaveFilm() = 0;
+  // Drops the unsaved changes: the film is shown again as stored.
   virtual void DiscardChanges() = 0;
   virtual void LoadLookupLists(TDtStorage& store) = 0;
   virtual void SaveLookupLists(TDtStorage& store) = 0;

@@ -18,6 +18,9 @@ class LookupAdminHost {
   virtual QWidget* Window() = 0;
   virtual TDtStorage& Store() = 0;
   virtual QStringList LookupEntries(LookupKind kind) = 0;
+  // The save question for the film being edited, asked before an edit
+  // changes films; true when it asked.
+  virtual bool AskSaveChanges() = 0;
   // The combos follow the administrator's list; the lists are stored and the
   // editor is left without unsaved changes.
   virtual void LookupEntryRenamed(LookupKind kind, const QStringList& entries, const QString& old,

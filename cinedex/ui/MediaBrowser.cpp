@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
@@ -169,9 +170,9 @@ bool MediaBrowser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tvMedia) return TreeKey(key);
     if (watched == lbxFilms) return ListKey(key);
   } else if (event->type() == QEvent::FocusIn && watched == lbxFilms) {
-    lbxFilmsEnter();
+    lbxFilmsEnter(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
   } else if (event->type() == QEvent::MouseButtonPress && watched == lbxFilms->viewport()) {
-    return lbxFilmsMouseDown();
+    return lbxFilmsMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -204,14 +205,18 @@ bool MediaBrowser::ListKey(QKeyEvent* key) {
   }
 }
 
-void MediaBrowser::lbxFilmsEnter() {
-  if (!saveQuestion_.AskSaveChanges()) return;
+void MediaBrowser::lbxFilmsEnter(bool byPress) {
+  // The film under the pointer now: once the question is answered with the
+  // mouse, the pointer is over the dialog's button.
   const QPoint pos = lbxFilms->viewport()->mapFromGlobal(QCursor::pos());
-  rememberedRow_ = lbxFilms->indexAt(pos).row();
+  const int pointed = lbxFilms->indexAt(pos).row();
+  if (!saveQuestion_.AskSaveChanges()) return;
+  rememberedRow_ = pointed;
+  pressAsked_ = byPress;
   questionTime_.start();
 }
 
-bool MediaBrowser::lbxFilmsMouseDown() {
+bool MediaBrowser::lbxFilmsMouseDown(const QPoint& at) {
   const bool asked = saveQuestion_.AskSaveChanges();
   const bool recentQuestion = questionTime_.isValid() && questionTime_.elapsed() <= 1999;
   if (!asked && !recentQuestion) return false;
@@ -219,6 +224,10 @@ bool MediaBrowser::lbxFilmsMouseDown() {
   questionTime_.invalidate();
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   lbxFilms->setFocus();
+  // The press that asked shows the film it was aimed at; a later one the film
+  // that was under the pointer when the question came.
+  if (pressAsked_ || asked) rememberedRow_ = lbxFilms->indexAt(at).row();
+  pressAsked_ = false;
   if (IndexWithin(rememberedRow_, lbxFilms->count())) {
     filling_ = true;
     lbxFilms->setCurrentRow(rememberedRow_);

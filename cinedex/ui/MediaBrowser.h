@@ -104,8 +104,9 @@ class MediaBrowser : public QWidget, public MediaView {
   void tvMediaEdited(QTreeWidgetItem* item, const QString& text);
   bool TreeKey(QKeyEvent* key);
   bool ListKey(QKeyEvent* key);
-  void lbxFilmsEnter();
-  bool lbxFilmsMouseDown();
+  // byPress: a press in the list gave it the focus and comes next.
+  void lbxFilmsEnter(bool byPress);
+  bool lbxFilmsMouseDown(const QPoint& at);
 
   QTreeWidget* tvMedia;
   QListWidget* lbxFilms;
@@ -124,6 +125,7 @@ class MediaBrowser : public QWidget, public MediaView {
   bool renaming_ = false;
   QElapsedTimer questionTime_;  // when entering the list asked the save question
   int rememberedRow_ = -1;      // the item under the pointer at that moment
+  bool pressAsked_ = false;     // the question came from the press that follows
 };
 
 // Replaces each "%d" of a translated format in turn.

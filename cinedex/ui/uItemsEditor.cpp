@@ -248,6 +248,7 @@ void TfItemsEditor::btnChangeClick() {
     return;
   }
   progress_->Finish();
+  host_.AskSaveChanges();
   const QString old = lbxList->item(row)->text();
   RenameInFilms(host_.Store(), mode_, UsersOf(row), ToCp1250(old), ToCp1250(renamed));
   lbxList->item(row)->setText(renamed);
@@ -264,6 +265,7 @@ void TfItemsEditor::btnRemoveClick() {
                   Translate("Dotaz", QStringLiteral("Dotaz"))) != DlgYes)
     return;
   progress_->Finish();
+  host_.AskSaveChanges();
   const QString entry = lbxList->item(row)->text();
   const std::vector<TDtNode*> films = UsersOf(row);
   RemoveFromFilms(host_.Store(), mode_, films, ToCp1250(entry));
@@ -294,6 +296,7 @@ void TfItemsEditor::btnRemoveUnhandledClick() {
   if (ShowMessage(this, DlgKind::Question, question, DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) !=
       DlgYes)
     return;
+  host_.AskSaveChanges();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QStringList removed;
   // From the last row up, so the rows still to look at keep their places.

@@ -17,6 +17,7 @@
 #include "WebJobs.h"
 #include "TextViewer.h"
 #include "Translate.h"
+#include "UnattendedDialogs.h"
 #include "WindowPlacement.h"
 #include "XmlUtil.h"
 #include "XmlUtilAdv.h"
@@ -146,6 +147,7 @@ void TfMainForm::InitializeCatalogue() {
   SetLanguageFile(FromCp1250(XmlReadPathStr(CatalogueStore.Root(), "main\\Lang", "", false)));
   RestoreSelection();
   browser_->ShowStatusTexts();
+  catalogueReady_ = true;
 }
 
 void TfMainForm::RestoreSelection() {
@@ -301,25 +303,36 @@ void TfMainForm::FirstIdle() {
 
 bool TfMainForm::FormCloseQuery() { return !detail_->IsDirty() || SaveOrDiscard(DlgYes | DlgNo | DlgCancel); }
 
-void TfMainForm::FormClose() { CloseCatalogue(true); }
-
-void TfMainForm::EndSession() {
-  if (closing_) return;
-  closing_ = true;
-  CloseCatalogue(false);
+void TfMainForm::FormClose() {
+  SaveAtClose(true);
+  options_.endProcess(0);
 }
 
-void TfMainForm::CloseCatalogue(bool askAboutFilm) {
-  {
-    BusyPanelScope busy(this, Translate("Ukoncujiprogram", QStringLiteral("Ukončuji program...")));
-    if (askAboutFilm)
-      AskSaveChanges();
-    else if (detail_->IsDirty())
-      detail_->SaveFilm();
-    database_->SaveDatabase();
-    QFile::remove(QString::fromStdString(RootDir()) + QStringLiteral("Temp.tmp"));
+void TfMainForm::EndSession() {
+  if (sessionEnding_) return;
+  sessionEnding_ = closing_ = true;
+  // A close may be under way with its question open; this ends it too.
+  UnattendedDialogs unattended;
+  bool saved = true;
+  if (catalogueReady_) {
+    saved = SaveAtClose(false);
+    if (!saved)
+      UnattendedDialogs::Report(QStringLiteral("Katalog nebyl uložen, soubor %1 zůstal, jak byl: %2")
+                                    .arg(QString::fromStdString(database_->DatabasePath()),
+                                         QString::fromLocal8Bit(database_->SaveError().c_str())));
   }
-  options_.endProcess(0);
+  (options_.endAtOnce ? options_.endAtOnce : options_.endProcess)(saved ? 0 : 1);
+}
+
+bool TfMainForm::SaveAtClose(bool askAboutFilm) {
+  BusyPanelScope busy(this, Translate("Ukoncujiprogram", QStringLiteral("Ukončuji program...")));
+  if (askAboutFilm)
+    AskSaveChanges();
+  else if (detail_->IsDirty())
+    detail_->SaveFilm();
+  const bool saved = database_->SaveDatabase();
+  QFile::remove(QString::fromStdString(RootDir()) + QStringLiteral("Temp.tmp"));
+  return saved;
 }
 
 void TfMainForm::changeEvent(QEvent* event) {

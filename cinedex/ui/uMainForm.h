@@ -51,6 +51,10 @@ struct MainFormOptions {
   std::function<FilmDetailPart*(TDtStorage& store, FilmDetailHost& host)> makeDetail;
   // Ends the process after the close; the program quits its event loop.
   std::function<void(int code)> endProcess;
+  // Ends the process where the session end finds it: in a dialog's loop or
+  // before the event loop runs; nothing after it may run. The program exits
+  // directly; unset, endProcess is called.
+  std::function<void(int code)> endAtOnce;
   // The availability lamps probe the film sites from the first idle moment;
   // off, they stay red and nothing is sent (tests talk to no site).
   bool probeSites = false;
@@ -76,8 +80,11 @@ class TfMainForm : public QMainWindow,
   bool FormCloseQuery();
   void FormClose();
   // The session ends (a termination signal, the session manager's commit
-  // request): the close path without questions. Unsaved film edits are
-  // saved, the database is written, the program ends.
+  // request), whatever dialog is open: the close path without questions.
+  // Unsaved film edits are saved, the database is written, the program ends
+  // (exit code 1 when the catalogue could not be written; the reason goes to
+  // standard error). Before the catalogue is fully in the window there is
+  // nothing of the user's to save, and nothing is written.
   void EndSession();
   void Rozennstrojovlita1Click();
   // The language chosen at start (the stored "Lang"); empty keeps the built-in Czech.
@@ -111,6 +118,7 @@ class TfMainForm : public QMainWindow,
   void SearchTitle(int tag, const QString& text) override;
 
   // UpdateHost
+  bool SaveBeforeEnd() override;
   void ShowUpdateProgress(qint64 bytesRead, qint64 total) override;
   void HideUpdateProgress() override;
   void EndProcess() override;
@@ -145,8 +153,9 @@ class TfMainForm : public QMainWindow,
   bool SaveOrDiscard(DlgButtons buttons);
   void FormCreate();
   void FormShow();
-  // Saves the film (asking first, or not) and the database, then ends the program.
-  void CloseCatalogue(bool askAboutFilm);
+  // Saves the film (asking first, or not) and the database; false when the
+  // database could not be written.
+  bool SaveAtClose(bool askAboutFilm);
   void WireParts();
   void WireWebSearch();
   void BuildMenus();
@@ -195,7 +204,9 @@ class TfMainForm : public QMainWindow,
   TfFinding* finding_ = nullptr;  // one for the whole run
   QString currentLanguageFile_;
   bool shownOnce_ = false;
+  bool catalogueReady_ = false;  // InitializeCatalogue has run to its end
   bool closing_ = false;
+  bool sessionEnding_ = false;
 };
 
 // " 4.0.0.0" for "4.0.0": the four numbers of the version; empty for none.

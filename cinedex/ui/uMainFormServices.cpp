@@ -69,6 +69,8 @@ void TfMainForm::HideUpdateProgress() {
   lblDwnldState->hide();
 }
 
+bool TfMainForm::SaveBeforeEnd() { return FormCloseQuery() && SaveAtClose(false); }
+
 void TfMainForm::EndProcess() {
   closing_ = true;
   options_.endProcess(0);

@@ -40,8 +40,12 @@ TReplaceStream::TReplaceStream(const std::string& target) : target_(target) {
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
   targetExisted_ = exists && !S_ISDIR(st.st_mode);
-  temp_ = exists ? TempNameFor(target) : target;
-  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Always beside the target, also for a new one: a link named as the target
+  // is replaced, never written through, and the target never exists half
+  // written. The temporary file is made anew, so a link of its name leads nowhere.
+  temp_ = TempNameFor(target);
+  ::unlink(temp_.c_str());
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd_ < 0) throw EReplaceStreamError("Cannot create file " + temp_ + ": " + std::strerror(errno));
 }
 
@@ -84,13 +88,13 @@ void TReplaceStream::Close() {
     if (committed_) throw EReplaceStreamError("Cannot write file " + temp_ + ".");
     return;
   }
-  if (temp_ != target_) {
-    struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0))
-      throw EReplaceStreamError(Format("File %s is read-only!", target_));
-    if (::rename(temp_.c_str(), target_.c_str()) != 0)
-      throw EReplaceStreamError(Format("Cannot rename %s to %s!", temp_, target_));
+  struct stat st {};
+  if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0))
+    throw EReplaceStreamError(Format("File %s is read-only!", target_));
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    ::unlink(temp_.c_str());
+    throw EReplaceStreamError(Format("Cannot rename %s to %s!", temp_, target_));
   }
   SyncFolderOf(target_);
 }

@@ -352,8 +352,8 @@ public:
 
 // Writes beside the target (Cinedex.xml -> Cinedex.~xml) and replaces the
 // target atomically only after Commit: the temporary file is flushed to disk,
-// renamed over the target and the folder is flushed. A target that did not
-// exist is written directly and removed again when not committed.
+// renamed over the target (a link is replaced, not followed) and the folder is
+// flushed. A new target likewise; a failed rename removes the temporary file.
 class TReplaceStream {
 public:
   // Throws EReplaceStreamError when the file cannot be created.

@@ -109,6 +109,17 @@ TEST_F(CommandLine, PrintPdfWritesAnA4ReportWithTheFilmsInTheChosenOrder) {
   }
 }
 
+TEST_F(CommandLine, CatalogueReadErrorsNameLineAndColumn) {
+  WriteCatalogue("<?xml version=\"1.0\" encoding=\"Windows-1250\"?>\r\n<root>\r\n  <main DBversion=\"3\"/>\r\n"
+                 "  <Medias>\r\n    </Medium>\r\n</root>\r\n");
+  const RunResult run = Cinedex({"--export-csv", Output("x.csv")});
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(run.ErrorLines().size(), 1) << run.err.toStdString();
+  EXPECT_TRUE(run.ErrorLines()[0].contains(QStringLiteral("řádek 5, sloupec 5"))) << run.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Output("x.csv")));
+  ExpectCatalogueUntouched();
+}
+
 TEST_F(CommandLine, AnOldUtf8CatalogueIsMigratedInMemoryOnly) {
   WriteCatalogue(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><main/><Medias><Medium name=\"CD 001\">"
@@ -236,6 +247,41 @@ TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.ErrorLines().size(), 1) << missing.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+}
+
+TEST_F(CommandLine, OutputsThroughLinksNeitherReachTheCatalogueNorFollowTheLink) {
+  const QString catalogueFile = data + QStringLiteral("/Cinedex.xml");
+  ASSERT_TRUE(QFile::link(catalogueFile, Output("catalogue.pdf")));
+  ASSERT_TRUE(QFile::link(data, Output("folder")));
+  // Names that are the catalogue or its backup by another way.
+  for (const QStringList& args :
+       {QStringList{"--print-pdf", "Seznam filmu", Output("catalogue.pdf")},
+        QStringList{"--export-csv", Output("folder") + "/Cinedex.xml"},
+        QStringList{"--export-csv", Output("folder") + "/../data/Cinedex.bak"},
+        QStringList{"--backup", Output("folder") + "/Cinedex.xml"}}) {
+    const RunResult run = Cinedex(args);
+    EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("je to katalog"))) << run.err.toStdString();
+    ExpectCatalogueUntouched();
+  }
+  // A link to another file is replaced by the output; the file it named stays.
+  WriteAll(Output("elsewhere.txt"), "keep me");
+  for (const QStringList& args : {QStringList{"--export-csv", Output("link.csv")},
+                                  QStringList{"--print-pdf", "Seznam filmu", Output("link.pdf")}}) {
+    const QString link = args.last();
+    ASSERT_TRUE(QFile::link(Output("elsewhere.txt"), link));
+    const RunResult run = Cinedex(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo(link).isSymLink()) << link.toStdString();
+    EXPECT_GT(QFileInfo(link).size(), 100) << link.toStdString();
+    EXPECT_EQ(ReadAll(Output("elsewhere.txt")), "keep me");
+  }
+  // An output that cannot be renamed into place leaves nothing beside it.
+  QDir().mkpath(Output("taken.csv") + "/inside");
+  const RunResult taken = Cinedex({"--export-csv", Output("taken.csv")});
+  EXPECT_EQ(taken.exitCode, 1);
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*~*")}, QDir::AllEntries | QDir::System), QStringList());
+  ExpectCatalogueUntouched();
 }
 
 TEST_F(CommandLine, UsageErrorsExitWithTwoAndHelpAndVersionWithZero) {

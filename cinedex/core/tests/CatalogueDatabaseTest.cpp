@@ -137,26 +137,29 @@ TEST_F(DatabaseFolder, VersionTwoWithoutColumnsGetsAnEmptyFilter) {
 
 TEST_F(DatabaseFolder, DamagedFileIsReportedKeptAndThenSavedOver) {
   CopyFixture("damaged.xml");
+  CopyFixture("v1.xml", kBackupFile);  // the last catalogue that loaded
   const std::string original = ReadBytes(dir / kDatabaseFile);
   RecordingHost host;
   auto store = std::make_unique<TDtStorage>();
   CatalogueDatabase db(*store, root(), host);
   db.LoadDatabase();
   EXPECT_TRUE(db.LoadFailed());
-  EXPECT_EQ(host.messageKeys(), (std::vector<std::string>{"Fatalnichyba", "Puvodnisouborj"}));
-  EXPECT_EQ(host.messages[0].lines[1].argument.toStdString(), root() + kDamagedFile);
+  EXPECT_EQ(host.messageKeys(), (std::vector<std::string>{"Fatalnichyba", "Mistochyby", "Puvodnisouborj"}));
+  EXPECT_EQ(host.messages[0].lines[1].argument.toStdString(), "řádek 10, sloupec 1 (soubor končí dřív, než se uzavřou všechny sekce)");
+  EXPECT_EQ(host.messages[0].lines[2].argument.toStdString(), root() + kDamagedFile);
   EXPECT_EQ(host.messages[0].kind, DlgKind::Error);
   EXPECT_EQ(host.messages[0].caption.key, "Chyba");
   // Going on with what was read: the first medium and its film.
   ASSERT_FALSE(MediaOf(*store).empty());
   EXPECT_EQ(FilmName(FilmsOf(MediaOf(*store)[0])[0]), "Prvn\xED");
-  EXPECT_EQ(ReadBytes(dir / kBackupFile), original);
+  // The backup still holds the good catalogue; the damaged bytes have a copy of their own.
+  EXPECT_EQ(ReadBytes(dir / kBackupFile), ReadBytes(fs::path(TEST_DATA_DIR) / "v1.xml"));
   EXPECT_EQ(ReadBytes(dir / kDamagedFile), original);
   EXPECT_EQ(Version(*store), "3");  // a fragment is never migrated
 
   ASSERT_TRUE(db.SaveDatabase());
   EXPECT_NE(ReadBytes(dir / kDatabaseFile), original);
-  // A second damaged start does not overwrite the first copy.
+  // A second damaged start does not overwrite the first copy, nor the backup.
   CopyFixture("damaged.xml");
   RecordingHost again;
   TDtStorage other;
@@ -164,6 +167,70 @@ TEST_F(DatabaseFolder, DamagedFileIsReportedKeptAndThenSavedOver) {
   db2.LoadDatabase();
   EXPECT_EQ(db2.DamagedCopy(), root() + "Cinedex.damaged-2.xml");
   EXPECT_EQ(ReadBytes(dir / kDamagedFile), original);
+  EXPECT_EQ(ReadBytes(dir / kBackupFile), ReadBytes(fs::path(TEST_DATA_DIR) / "v1.xml"));
+}
+
+TEST_F(DatabaseFolder, LoadErrorsNameLineAndColumn) {
+  struct Case {
+    std::string bytes;
+    const char* where;
+  } cases[] = {
+      {"<root>\r\n  <main DBversion=\"3\"/>\r\n  <Medias>\r\n    <Medium name=\"a>\r\n",
+       "řádek 4, sloupec 17 (neukončený text v uvozovkách)"},
+      {"<root>\r\n  <main DBversion=\"3\"/>\r\n  </Medias>\r\n</root>\r\n",
+       "řádek 3, sloupec 3 (uzavírací značka nepatří k otevřené sekci)"},
+      // The mark is no column; the converted letters count one each.
+      {"\xEF\xBB\xBF<root>\n  <main x=\"\xC5\xA0\xC5\xA0\" DBversion=3/>\n</root>",
+       "řádek 2, sloupec 25 (za \"=\" chybí uvozovka)"},
+      {"\xFF\xFE<\0r\0o\0o\0t\0/\0>\0", "řádek 1, sloupec 1 (soubor je v kódování UTF-16; uložte ho jako UTF-8 nebo Windows-1250)"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(dir / kDatabaseFile, c.bytes);
+    RecordingHost host;
+    TDtStorage store;
+    CatalogueDatabase db(store, root(), host);
+    db.LoadDatabase();
+    EXPECT_EQ(db.LoadError().toStdString(), c.where) << c.bytes;
+    ASSERT_GE(host.messages.size(), 1u);
+    ASSERT_GE(host.messages[0].lines.size(), 2u);
+    EXPECT_EQ(host.messages[0].lines[1].key, "Mistochyby");
+    EXPECT_EQ(host.messages[0].lines[1].argument, db.LoadError());
+  }
+}
+
+TEST_F(DatabaseFolder, CatalogueSavedByAnotherEditorLoadsInTheCodePage) {
+  const std::string body =
+      "<root>\n  <main DBversion=\"3\"/>\n  <Medias>\n    <Medium type=\"dvd\" num=\"1\" name=\"001\">\n"
+      "      <Movie name=\"No\xC4\x8Dn\xC3\xAD vlak\"/>\n    </Medium>\n  </Medias>\n</root>\n";
+  const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a byte order mark", "\xEF\xBB\xBF" + body},
+      {"a byte order mark and a declaration", "\xEF\xBB\xBF" + declaration + body},
+      {"UTF-8 declared", declaration + body},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(dir / kDatabaseFile, c.bytes);
+    RecordingHost host;
+    auto store = Start(host);
+    EXPECT_TRUE(host.messages.empty()) << c.what;
+    ASSERT_EQ(MediaOf(*store).size(), 1u) << c.what;
+    EXPECT_EQ(FilmName(FilmsOf(MediaOf(*store)[0])[0]), "No\xE8n\xED vlak") << c.what;
+    // The original bytes are the backup; the next save writes the code page and says so.
+    EXPECT_EQ(ReadBytes(dir / kBackupFile), c.bytes) << c.what;
+    CatalogueDatabase db(*store, root(), host);
+    ASSERT_TRUE(db.SaveDatabase());
+    const std::string saved = ReadBytes(dir / kDatabaseFile);
+    EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"Windows-1250\"", 0), 0u) << c.what << saved;
+    EXPECT_NE(saved.find("name=\"No\xE8n\xED vlak\""), std::string::npos) << c.what << saved;
+  }
+  // Windows-1250 bytes under a UTF-8 declaration are no UTF-8: read as they are.
+  WriteBytes(dir / kDatabaseFile, declaration + "<root><main DBversion=\"3\"/><Medias><Medium name=\"\x8A\"/></Medias></root>");
+  RecordingHost host;
+  auto store = Start(host);
+  EXPECT_EQ(MediumName(MediaOf(*store)[0]), "\x8A");
 }
 
 TEST_F(DatabaseFolder, FileWithoutAnyRootStartsANewDatabaseAndKeepsTheBytes) {
@@ -175,7 +242,7 @@ TEST_F(DatabaseFolder, FileWithoutAnyRootStartsANewDatabaseAndKeepsTheBytes) {
     TDtStorage store;
     CatalogueDatabase db(store, root(), host);
     db.LoadDatabase();
-    EXPECT_EQ(host.messageKeys(), (std::vector<std::string>{"Fatalnichyba", "Puvodnisouborj"}));
+    EXPECT_EQ(host.messageKeys(), (std::vector<std::string>{"Fatalnichyba", "Mistochyby", "Puvodnisouborj"}));
     EXPECT_EQ(ReadBytes(dir / kDamagedFile), bytes);
     // The new database is on disk already, with its version; saving again reports nothing.
     TDtStorage written;

@@ -70,7 +70,7 @@ std::string InfoFor(const std::string& version, const std::string& archive) {
 
 struct RecordingHost : UpdateHost {
   QWidget* Window() override { return nullptr; }
-  bool SaveDatabase() override {
+  bool SaveBeforeEnd() override {
     saved = true;
     return saveSucceeds;
   }

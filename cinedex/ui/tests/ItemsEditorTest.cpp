@@ -138,6 +138,33 @@ TEST_F(ItemsEditorTest, RenamingALowerCaseLanguageKeepsTheFilmsCapitalisedValues
   EXPECT_EQ(ListTexts(), (QStringList{"Czech", "EN", "FR"}));
 }
 
+TEST_F(ItemsEditorTest, EditsThatChangeFilmsAskAboutTheFilmBeingEditedFirst) {
+  struct Case {
+    DlgButton answer;
+    const char* note;  // what the film and the editor hold afterwards
+  } cases[] = {{DlgNo, ""}, {DlgYes, "typed"}};
+  int round = 0;
+  for (const Case& c : cases) {
+    ui->edDesc->setFocus();
+    ui->edDesc->setText(QStringLiteral("typed"));
+    ASSERT_TRUE(editor->IsDirty());
+    Open("acActorAdmin");
+    const QString old = round == 0 ? QStringLiteral("Eva") : QStringLiteral("Eva 1");
+    Select(old);
+    edCurrentRow->setText(QStringLiteral("Eva %1").arg(++round));
+    dialogs.clearLog();
+    dialogs.answer(c.answer);
+    btnChange->click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Chcete uložit změny?");
+    EXPECT_EQ(Value("Alfa", "desc"), c.note);
+    EXPECT_EQ(ui->edDesc->text(), c.note);
+    EXPECT_EQ(Value("Alfa", "hl_actors"), "Eva " + std::to_string(round) + ",Jan");
+    EXPECT_FALSE(editor->IsDirty());
+    items->hide();
+  }
+}
+
 TEST_F(ItemsEditorTest, RenamingATickedGenreKeepsItsPlaceInTheShownFilm) {
   Open("acGenreAdmin");
   Select("Drama");

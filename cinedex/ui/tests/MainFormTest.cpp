@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,6 +103,15 @@ class MainFormTest : public ::testing::Test {
     form = std::make_unique<TfMainForm>(std::move(o));
     form->InitializeCatalogue();
   }
+  // A shown window with a medium added since the last save and unsaved film edits.
+  void StartWithUnsavedWork() {
+    WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+    Start();
+    form->show();
+    dialogs.answerInput(QStringLiteral("CD 009"));
+    form->Operations().acAddCDExecute();
+    detail->dirty = true;
+  }
   std::string Stored(const char* name) {
     TDtStorage store;
     EXPECT_TRUE(store.LoadFromFile(root + "Cinedex.xml"));
@@ -180,8 +191,9 @@ TEST_F(MainFormTest, DamagedDatabaseAndBadBooleanAreReported) {
   const QString kept = QStringLiteral("\nPůvodní soubor je uschován jako ") + dir.filePath("Cinedex.damaged.xml");
   struct Case { std::string bytes; QString message; };
   const Case cases[] = {
-      {"<root><main DBversion=\"3\"/><Medias><Medium name=\"001\"><Movie name=\"Alfa\"/>", kept},  // cut in half
-      {std::string("\x01\xFFrandom bytes"), kept},  // no root at all
+      {"<root><main DBversion=\"3\"/><Medias><Medium name=\"001\"><Movie name=\"Alfa\"/>",  // cut in half
+       "\nMísto chyby: řádek 1, sloupec 75 (soubor končí dřív, než se uzavřou všechny sekce)" + kept},
+      {std::string("\x01\xFFrandom bytes"), "\nMísto chyby: řádek 1, sloupec 1 (chybná hlavička souboru)" + kept},  // no root at all
       {Catalogue("DBversion=\"3\" showadvancedpanel=\"abc\"", kMedia), QString()},
   };
   for (const Case& c : cases) {
@@ -207,6 +219,8 @@ TEST_F(MainFormTest, DamagedDatabaseAndBadBooleanAreReported) {
 
 TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
   struct Case { DlgButton answer; bool closes; int saved, discarded; };
+  // "Konec", and the update that ends the program to run its installer.
+  for (const bool byUpdate : {false, true})
   for (const Case& c : {Case{DlgCancel, false, 0, 0}, Case{DlgNo, true, 0, 1}, Case{DlgYes, true, 1, 0}}) {
     WriteDatabase(Catalogue("DBversion=\"3\" showadvancedpanel=\"1\"", kMedia));
     QFile(dir.filePath("Temp.tmp")).open(QIODevice::WriteOnly);
@@ -218,13 +232,13 @@ TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
     dialogs.clearLog();
     exitCode = -1;
     dialogs.answer(c.answer);
-    EXPECT_EQ(form->close(), c.closes);
+    EXPECT_EQ(byUpdate ? static_cast<UpdateHost&>(*form).SaveBeforeEnd() : form->close(), c.closes);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Chcete uložit změny?");
     EXPECT_EQ(dialogs.messages()[0].buttons, DlgButtons(DlgYes | DlgNo | DlgCancel));
     EXPECT_EQ(detail->saved, c.saved);
     EXPECT_EQ(detail->discarded, c.discarded);
-    EXPECT_EQ(exitCode, c.closes ? 0 : -1);
+    EXPECT_EQ(exitCode, c.closes && !byUpdate ? 0 : -1);
     EXPECT_EQ(Stored("showadvancedpanel"), c.closes ? "0" : "1");
     EXPECT_EQ(Stored("mediasindex"), c.closes ? "1" : "<none>");
     EXPECT_EQ(QFile::exists(dir.filePath("Temp.tmp")), !c.closes);
@@ -234,14 +248,9 @@ TEST_F(MainFormTest, ClosingAsksAboutUnsavedFilmAndAlwaysWritesTheDatabase) {
 
 TEST_F(MainFormTest, EndOfSessionSavesFilmAndDatabaseWithoutQuestions) {
   for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
-    WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
-    Start();
-    form->show();
+    StartWithUnsavedWork();
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::Received, form.get(), &TfMainForm::EndSession);
-    dialogs.answerInput(QStringLiteral("CD 009"));
-    form->Operations().acAddCDExecute();
-    detail->dirty = true;
     dialogs.clearLog();
     exitCode = -1;
     std::raise(signalNumber);
@@ -259,6 +268,68 @@ TEST_F(MainFormTest, EndOfSessionSavesFilmAndDatabaseWithoutQuestions) {
     QCoreApplication::processEvents();
     EXPECT_EQ(detail->saved, 1) << signalNumber;
   }
+}
+
+// A question that waits in its own loop, as a real dialog does, while a
+// termination signal arrives.
+class SignalDuringQuestion : public DialogAnswerer {
+ public:
+  explicit SignalDuringQuestion(const int& exitCode) : exitCode_(exitCode), previous_(SetDialogAnswerer(this)) {}
+  ~SignalDuringQuestion() override { SetDialogAnswerer(previous_); }
+  DlgButton message(QWidget*, const MessageRequest& request) override {
+    questions << request.text;
+    std::raise(SIGTERM);
+    QEventLoop loop;
+    for (int i = 0; i < 100 && exitCode_ < 0; ++i) loop.processEvents(QEventLoop::AllEvents, 20);
+    return DlgCancel;
+  }
+  std::optional<QString> input(QWidget*, const InputRequest&) override { return std::nullopt; }
+  std::optional<QString> file(QWidget*, const FileRequest&) override { return std::nullopt; }
+  QStringList questions;
+
+ private:
+  const int& exitCode_;
+  DialogAnswerer* previous_;
+};
+
+TEST_F(MainFormTest, SignalWhileAQuestionIsOpenSavesAndEnds) {
+  StartWithUnsavedWork();
+  TerminationSignals termination;
+  QObject::connect(&termination, &TerminationSignals::Received, form.get(), &TfMainForm::EndSession);
+  exitCode = -1;
+  {
+    SignalDuringQuestion answerer(exitCode);
+    form->close();
+    EXPECT_EQ(answerer.questions, QStringList{"Chcete uložit změny?"});
+  }
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(detail->saved, 1);
+  TDtStorage stored;
+  ASSERT_TRUE(stored.LoadFromFile(root + "Cinedex.xml"));
+  EXPECT_EQ(MediumName(MediaOf(stored).back()), "CD 009");
+}
+
+TEST_F(MainFormTest, CatalogueThatCannotBeWrittenAtSessionEndIsReportedWithoutWaiting) {
+  WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+  Start();
+  form->show();
+  QFile file(dir.filePath("Cinedex.xml"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  // The temporary file cannot be made: a folder holds its name.
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("Cinedex.~xml/inside")));
+  dialogs.clearLog();
+  exitCode = -1;
+  testing::internal::CaptureStderr();
+  form->EndSession();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_TRUE(dialogs.messages().empty()) << "no dialog waits for an answer";
+  EXPECT_NE(err.find("Katalog nebyl uložen"), std::string::npos) << err;
+  EXPECT_NE(err.find("Cinedex.~xml"), std::string::npos) << err;
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(MainFormTest, SavedSettingsComeBackAtTheNextStart) {

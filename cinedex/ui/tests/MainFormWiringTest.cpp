@@ -14,6 +14,8 @@
 #include "CatalogueRecords.h"
 
 #include <QClipboard>
+#include <QCursor>
+#include <QListWidget>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +133,48 @@ TEST_F(MainFormWiringTest, DiscardedTitleComesBackWhenAnotherMediumIsChosen) {
   EXPECT_EQ(dialogs.messages()[0].text, "Chcete uložit změny?");
   B().SelectMediumIndex(0);
   EXPECT_EQ(ListTexts(), (QStringList{"Beta", "Gama"}));
+}
+
+// "Ne" clicked with the mouse: the pointer has moved to the dialog's button.
+class NoClickedWithTheMouse : public DialogAnswerer {
+ public:
+  NoClickedWithTheMouse() : previous_(SetDialogAnswerer(this)) {}
+  ~NoClickedWithTheMouse() override { SetDialogAnswerer(previous_); }
+  DlgButton message(QWidget*, const MessageRequest& request) override {
+    asked << request.text;
+    QCursor::setPos(1, 1);
+    return DlgNo;
+  }
+  std::optional<QString> input(QWidget*, const InputRequest&) override { return std::nullopt; }
+  std::optional<QString> file(QWidget*, const FileRequest&) override { return std::nullopt; }
+  QStringList asked;
+
+ private:
+  DialogAnswerer* previous_;
+};
+
+TEST_F(MainFormWiringTest, NoClickedWithTheMouseDropsTheEditAndShowsTheClickedFilm) {
+  ASSERT_EQ(CurrentFilmText(), "Beta");
+  Focus(ui->edDesc);
+  QTest::keyClicks(ui->edDesc, "note");
+  ASSERT_TRUE(editor->IsDirty());
+  QListWidget* list = C().lbxFilms;
+  const QPoint gama = list->visualItemRect(list->item(1)).center();
+  QCursor::setPos(list->viewport()->mapToGlobal(gama));
+  {
+    NoClickedWithTheMouse answerer;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, gama);
+    EXPECT_EQ(answerer.asked, QStringList{"Chcete uložit změny?"});
+  }
+  EXPECT_EQ(CurrentFilmText(), "Gama");
+  EXPECT_EQ(ui->edTitle->text(), "Gama");
+  EXPECT_FALSE(editor->IsDirty());
+  // Nothing of the dropped note is left to be saved later.
+  B().SelectFilmIndex(0);
+  B().lbxFilmsClick();
+  EXPECT_EQ(ui->edDesc->text(), "");
+  QTest::keyClick(ui->edTitle, Qt::Key_Escape);
+  EXPECT_EQ(SavedFile().find("note"), std::string::npos);
 }
 
 TEST_F(MainFormWiringTest, SavingADiscCountShowsTheNewCdCountAtOnce) {

@@ -139,6 +139,34 @@ TEST_F(SaveTest, FolderTargetCannotBeReplaced) {
     EXPECT_EQ(std::string(e.what()), "Cannot rename " + temp_ + " to " + target_ + "!");
   }
   EXPECT_TRUE(fs::is_directory(target_));
+  EXPECT_FALSE(fs::exists(temp_)) << "a failed rename leaves nothing beside the target";
+}
+
+TEST_F(SaveTest, LinksAreReplacedNeverWrittenThrough) {
+  const fs::path victim = dir_ / "victim.txt";
+  const fs::path elsewhere = dir_ / "elsewhere.txt";
+  struct Case {
+    const char* what;
+    fs::path linkAt;    // the link that must not lead the save anywhere
+    fs::path pointsTo;  // a file that must stay as it was (or absent)
+  } cases[] = {
+      {"the target, to an existing file", target_, victim},
+      {"the target, to a missing file", target_, elsewhere},
+      {"the temporary name", temp_, victim},
+  };
+  for (const Case& c : cases) {
+    fs::remove(target_);
+    fs::remove(temp_);
+    fs::remove(elsewhere);
+    WriteFile(victim, "keep");
+    fs::create_symlink(c.pointsTo, c.linkAt);
+    ASSERT_TRUE(store_.SaveToFile(target_)) << c.what;
+    EXPECT_FALSE(fs::is_symlink(target_)) << c.what;
+    EXPECT_EQ(ReadFile(target_), store_.SaveToString()) << c.what;
+    EXPECT_EQ(ReadFile(victim), "keep") << c.what;
+    EXPECT_FALSE(fs::exists(elsewhere)) << c.what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp_))) << c.what;
+  }
 }
 
 TEST_F(SaveTest, UncommittedStreamRemovesWhatItWrote) {
