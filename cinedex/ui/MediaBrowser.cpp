@@ -5,17 +5,20 @@
 #include "DialogService.h"
 #include "FilmDetailPart.h"
 #include "MediaImages.h"
+#include "MediaNumbering.h"
 #include "SaveQuestion.h"
 #include "QtText.h"
 #include "Translate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -68,14 +71,25 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuesti
   tvMedia->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   tvMedia->setItemDelegate(new MediumNameDelegate(
       [this](const QModelIndex& index, const QString& text) {
-        tvMediaEdited(tvMedia->topLevelItem(index.row()), text);
-        return !TrimBlanks(text).isEmpty();
+        return tvMediaEdited(tvMedia->topLevelItem(index.row()), text);
       },
       [this](bool on) {
         renaming_ = on;
         emit RenamingMedium(on);
       },
       tvMedia));
+  // An empty catalogue says where to begin, inside the empty tree.
+  lblEmptyHint = new QLabel(tvMedia->viewport());
+  lblEmptyHint->setObjectName(QStringLiteral("lblEmptyHint"));
+  lblEmptyHint->setWordWrap(true);
+  lblEmptyHint->setAlignment(Qt::AlignCenter);
+  lblEmptyHint->setForegroundRole(QPalette::PlaceholderText);
+  auto* hintLayout = new QVBoxLayout(tvMedia->viewport());
+  hintLayout->addWidget(lblEmptyHint);
+  const auto showHint = [this] { lblEmptyHint->setVisible(tvMedia->topLevelItemCount() == 0); };
+  connect(tvMedia->model(), &QAbstractItemModel::rowsInserted, this, showHint);
+  connect(tvMedia->model(), &QAbstractItemModel::rowsRemoved, this, showHint);
+  connect(tvMedia->model(), &QAbstractItemModel::modelReset, this, showHint);
   sbMedia = new QStatusBar(treeBox);
   sbMedia->setObjectName(QStringLiteral("sbMedia"));
   sbMedia->setSizeGripEnabled(false);
@@ -139,6 +153,8 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuesti
   });
   RetranslateUi();
 }
+
+void MediaBrowser::SetEmptyHint(const QString& text) { lblEmptyHint->setText(text); }
 
 void MediaBrowser::RetranslateUi() {
   btnFindMedium->setText(Translate("Hledatmedium", QStringLiteral("Hledat médium")));
@@ -317,14 +333,25 @@ bool MediaBrowser::GenIncSearchGenLocate(const QString& text, TGenLocateOp op) {
   return true;
 }
 
-void MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
-  if (!item) return;
+bool MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
+  if (!item) return false;
   if (TrimBlanks(text).isEmpty()) {
     ShowMessage(this, DlgKind::Warning, Translate("Neplatnynazev", QStringLiteral("Neplatný název")), DlgOk,
                 Translate("Chyba", QStringLiteral("Chyba")));
-    return;
+    return false;
+  }
+  std::vector<std::string> texts;
+  for (const QString& medium : MediumTexts()) texts.push_back(ToCp1250(medium));
+  if (MediumLabelTaken(texts, size_t(tvMedia->indexOfTopLevelItem(item)), ToCp1250(text))) {
+    ShowMessage(this, DlgKind::Warning, Translate("Totocislojeji", QStringLiteral("Toto číslo je již použito")),
+                DlgOk, Translate("Chyba", QStringLiteral("Chyba")));
+    return false;
   }
   if (TDtNode* medium = RecordOf(item->data(0, RecordRole))) store_.SetValue(medium, "name", ToCp1250(text));
+  // The tree keeps its order, with the renamed medium still selected, once
+  // the name editor has closed.
+  QTimer::singleShot(0, this, [this] { SortMedia(); });
+  return true;
 }
 
 void MediaBrowser::RotateSelectedIcon() {
