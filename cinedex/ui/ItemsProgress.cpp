@@ -2,6 +2,7 @@
 
 #include "Translate.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -70,6 +71,11 @@ void TfItemsProgress::AppendBatch(int most) {
   batches_->stop();
   line_ = nullptr;
   if (auto done = std::exchange(done_, nullptr)) done();
+}
+
+void TfItemsProgress::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ShowCaption();
 }
 
 void TfItemsProgress::ShowCaption() {
