@@ -166,6 +166,13 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
       usage(QStringLiteral("Neznámý parametr \"%1\".").arg(argument));
       break;
     }
+    if (option->role == OptionRole::Command) {
+      if (request.command != CliCommand::None) {
+        usage(QStringLiteral("Zadejte jen jeden příkaz."));
+        break;
+      }
+      request.command = option->command;
+    }
     QStringList values;
     if (equals >= 0) {
       if (option->values == 0) {
@@ -194,11 +201,6 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
           usage(QStringLiteral("--source chce csfd, imdb nebo fdb, ne \"%1\".").arg(values[0]));
         break;
       case OptionRole::Command:
-        if (request.command != CliCommand::None) {
-          usage(QStringLiteral("Zadejte jen jeden příkaz."));
-          break;
-        }
-        request.command = option->command;
         if (option->values == 2) request.templateName = values.takeFirst();
         if (option->command == CliCommand::FetchInfo)
           request.url = values.value(0);
