@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -268,19 +269,20 @@ bool TCheckedComboBox::TypingKey(QKeyEvent* key) {
 
 void TCheckedComboBox::StartTyping() {
   typing_ = true;
-  auto* completer = new QCompleter(Items(), edit_);
-  completer->setCaseSensitivity(Qt::CaseInsensitive);
-  completer->setCompletionMode(QCompleter::InlineCompletion);
-  edit_->setCompleter(completer);
+  // One completer for the whole life of the box; a read-only edit leaves it idle.
+  if (!edit_->completer()) {
+    auto* completer = new QCompleter(new QStringListModel(edit_), edit_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    edit_->setCompleter(completer);
+  }
+  static_cast<QStringListModel*>(edit_->completer()->model())->setStringList(Items());
   edit_->setReadOnly(false);
   edit_->clear();
 }
 
 void TCheckedComboBox::StopTyping() {
   typing_ = false;
-  QCompleter* completer = edit_->completer();
-  edit_->setCompleter(nullptr);
-  delete completer;
   edit_->setReadOnly(true);
   edit_->setText(text_);
   edit_->setCursorPosition(0);

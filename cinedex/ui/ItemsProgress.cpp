@@ -75,7 +75,8 @@ void TfItemsProgress::AppendBatch(int most) {
 
 void TfItemsProgress::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) ShowCaption();
+  // A caption shown goes on in the new language; none is shown before filling.
+  if (event->type() == QEvent::LanguageChange && !gbProgress->title().isEmpty()) ShowCaption();
 }
 
 void TfItemsProgress::ShowCaption() {

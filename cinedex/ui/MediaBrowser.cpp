@@ -18,9 +18,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cinedex {
 
@@ -76,6 +76,9 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuesti
       [this](bool on) {
         renaming_ = on;
         emit RenamingMedium(on);
+        // The new name is in the tree once the name editor closes: the tree
+        // keeps its order, with the renamed medium still selected.
+        if (!on && std::exchange(sortAfterRename_, false)) SortMedia();
       },
       tvMedia));
   // An empty catalogue says where to begin, inside the empty tree.
@@ -86,10 +89,13 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuesti
   lblEmptyHint->setForegroundRole(QPalette::PlaceholderText);
   auto* hintLayout = new QVBoxLayout(tvMedia->viewport());
   hintLayout->addWidget(lblEmptyHint);
-  const auto showHint = [this] { lblEmptyHint->setVisible(tvMedia->topLevelItemCount() == 0); };
-  connect(tvMedia->model(), &QAbstractItemModel::rowsInserted, this, showHint);
-  connect(tvMedia->model(), &QAbstractItemModel::rowsRemoved, this, showHint);
-  connect(tvMedia->model(), &QAbstractItemModel::modelReset, this, showHint);
+  // The label is the connections' context: the tree's model clears itself
+  // while the tree is destroyed, after the label has gone.
+  QAbstractItemModel* media = tvMedia->model();
+  const auto showHint = [this, media] { lblEmptyHint->setVisible(media->rowCount() == 0); };
+  connect(media, &QAbstractItemModel::rowsInserted, lblEmptyHint, showHint);
+  connect(media, &QAbstractItemModel::rowsRemoved, lblEmptyHint, showHint);
+  connect(media, &QAbstractItemModel::modelReset, lblEmptyHint, showHint);
   sbMedia = new QStatusBar(treeBox);
   sbMedia->setObjectName(QStringLiteral("sbMedia"));
   sbMedia->setSizeGripEnabled(false);
@@ -348,9 +354,7 @@ bool MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
     return false;
   }
   if (TDtNode* medium = RecordOf(item->data(0, RecordRole))) store_.SetValue(medium, "name", ToCp1250(text));
-  // The tree keeps its order, with the renamed medium still selected, once
-  // the name editor has closed.
-  QTimer::singleShot(0, this, [this] { SortMedia(); });
+  sortAfterRename_ = true;
   return true;
 }
 

@@ -127,6 +127,7 @@ class MediaBrowser : public QWidget, public MediaView {
   SaveQuestion& saveQuestion_;
   bool filling_ = false;
   bool renaming_ = false;
+  bool sortAfterRename_ = false;
   QElapsedTimer questionTime_;  // when entering the list asked the save question
   int rememberedRow_ = -1;      // the item under the pointer at that moment
 };

@@ -94,8 +94,8 @@ TEST_F(FindingWiringTest, FindOpensTheDialogWithTheListsAndLocatesAFilm) {
 
   finding->btnFindClick();
   auto& grid = const_cast<TQv_StringGrid&>(finding->Grid());
-  grid.SetCurrentRow(2);  // DVD 002, Zeta (EN): equal media keep the catalogue order
-  ASSERT_EQ(FromCp1250(grid.Cell(2, 2)), "Zeta (EN)");
+  grid.SetCurrentRow(4);  // DVD 002, Zeta (EN): equal media keep the catalogue order
+  ASSERT_EQ(FromCp1250(grid.Cell(2, 4)), "Zeta (EN)");
   emit grid.DblClick();
   EXPECT_FALSE(finding->isVisible());
   cinedex::MediaBrowser& browser = *form->Browser();
