@@ -179,6 +179,7 @@ void TReportPaintRun::PaintBodyRows(const std::vector<const TReportElement*>& so
       row_.currentGroup = 0;
       row_.rowFits = true;
       row_.progress = false;
+      row_.splitMemoTop.reset();
       for (size_t i = 0; i < sorted.size(); ++i) PaintElement(*sorted[i], static_cast<int>(i));
       // A pass on a fresh page that drew nothing would draw nothing on the
       // next one either: stop there rather than add pages without end.
@@ -217,6 +218,7 @@ bool TReportPaintRun::RowCrossesMargin(const std::vector<const TReportElement*>&
   row_.lastBottom = 0;
   row_.currentGroup = 0;
   row_.rowFits = true;
+  row_.splitMemoTop.reset();
   for (size_t i = 0; i < sorted.size(); ++i) PaintElement(*sorted[i], static_cast<int>(i));
   // A memo or line starting below the memo limit would leave the rest of
   // its row behind.
@@ -256,6 +258,7 @@ void TReportPaintRun::MarkPainted(const TReportElement& e, int identity) {
 
 void TReportPaintRun::PaintElement(const TReportElement& e, int identity) {
   if (!canvas_ || PaintedInRow(e, identity)) return;
+  if (identity >= 0 && row_.splitMemoTop && e.top > *row_.splitMemoTop) return;
   const TElementBox box = ElementBox(e, part_);
   switch (e.cls) {
     case TElementClass::Edit: PaintEdit(e, box, identity); break;
@@ -312,6 +315,7 @@ void TReportPaintRun::PaintMemo(const TReportElement& e, TElementBox b, int iden
     states_.SetCarryText(e.name, rest);
     if (drawn < lines) {
       if (element) element->carried = rest;
+      if (!row_.splitMemoTop || e.top < *row_.splitMemoTop) row_.splitMemoTop = e.top;
       row_.rowFits = false;
       if (!TrimName(resolved).empty()) row_.continuationPending = true;
       if (drawn > 0) row_.progress = true;

@@ -48,6 +48,9 @@ struct TRowState {
   int fixedBottom = 0;
   // A memo or line of this pass starts below the memo limit.
   bool belowLimit = false;
+  // The top of the highest memo this pass split at the page break: the
+  // elements placed below it wait for the next page, where the memo goes on.
+  std::optional<double> splitMemoTop;
   // Body elements by their place in top order.
   std::vector<TRowElement> elements;
 };

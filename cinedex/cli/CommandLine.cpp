@@ -28,34 +28,49 @@
 
 namespace {
 
-const QString kDataDirOption = QStringLiteral("--data-dir");
+// What an option is for; a command option names the command.
+enum class OptionRole { Command, DataDir, Order, Source, Window };
 
-struct CommandOption {
+struct CliOption {
   const char* name;
+  int values;  // how many follow: "--name V ..." or "--name=V ..."
+  OptionRole role;
   CliCommand command;
-  int values;
+  const char* valueNames;  // for "--name chce ..."
 };
 
-constexpr CommandOption kCommands[] = {
-    {"--help", CliCommand::Help, 0},
-    {"-h", CliCommand::Help, 0},
-    {"--version", CliCommand::Version, 0},
-    {"--export-csv", CliCommand::ExportCsv, 1},
-    {"--import-csv", CliCommand::ImportCsv, 1},
-    {"--print-pdf", CliCommand::PrintPdf, 2},
-    {"--backup", CliCommand::Backup, 1},
-    {"--fetch-info", CliCommand::FetchInfo, 1},
+// Every option the program knows, its own and Qt's (QApplication takes those
+// for the window), checked before anything starts.
+constexpr CliOption kOptions[] = {
+    {"--help", 0, OptionRole::Command, CliCommand::Help, ""},
+    {"-h", 0, OptionRole::Command, CliCommand::Help, ""},
+    {"--version", 0, OptionRole::Command, CliCommand::Version, ""},
+    {"--export-csv", 1, OptionRole::Command, CliCommand::ExportCsv, "SOUBOR"},
+    {"--import-csv", 1, OptionRole::Command, CliCommand::ImportCsv, "SOUBOR"},
+    {"--print-pdf", 2, OptionRole::Command, CliCommand::PrintPdf, "ŠABLONU a SOUBOR"},
+    {"--backup", 1, OptionRole::Command, CliCommand::Backup, "SOUBOR"},
+    {"--fetch-info", 1, OptionRole::Command, CliCommand::FetchInfo, "URL"},
+    {"--data-dir", 1, OptionRole::DataDir, CliCommand::None, "SLOŽKU"},
+    {"--order", 1, OptionRole::Order, CliCommand::None, "media, genre nebo alpha"},
+    {"--source", 1, OptionRole::Source, CliCommand::None, "csfd, imdb nebo fdb"},
+    {"-platform", 1, OptionRole::Window, CliCommand::None, "PLATFORMU"},
+    {"-platformtheme", 1, OptionRole::Window, CliCommand::None, "MOTIV"},
+    {"-style", 1, OptionRole::Window, CliCommand::None, "STYL"},
+    {"-stylesheet", 1, OptionRole::Window, CliCommand::None, "SOUBOR"},
+    {"-reverse", 0, OptionRole::Window, CliCommand::None, ""},
+    {"-session", 1, OptionRole::Window, CliCommand::None, "RELACI"},
+    {"-qwindowgeometry", 1, OptionRole::Window, CliCommand::None, "ROZMĚRY"},
+    {"-display", 1, OptionRole::Window, CliCommand::None, "DISPLEJ"},
 };
 
-const CommandOption* FindCommand(const QString& argument) {
-  for (const CommandOption& option : kCommands)
-    if (argument == QLatin1String(option.name)) return &option;
+const CliOption* FindOption(const QString& name) {
+  for (const CliOption& option : kOptions)
+    if (name == QString::fromUtf8(option.name)) return &option;
+  // Qt reads its options with one dash or two.
+  if (name.startsWith(QLatin1String("--")))
+    for (const CliOption& option : kOptions)
+      if (option.role == OptionRole::Window && name.mid(1) == QLatin1String(option.name)) return &option;
   return nullptr;
-}
-
-// An option with one value, written "--name value" or "--name=value".
-bool IsValueOption(const QString& argument, QLatin1String name) {
-  return argument == name || argument.startsWith(name + QLatin1Char('='));
 }
 
 bool ParseOrder(const QString& text, PrintOrder& order) {
@@ -146,49 +161,67 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
   QStringList rest;
   bool orderGiven = false;
   bool sourceGiven = false;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
+  const auto usage = [&request](const QString& message) {
+    if (request.usageError.isEmpty()) request.usageError = message;
+  };
+  for (qsizetype i = 0; i < arguments.size() && request.usageError.isEmpty(); ++i) {
     const QString& argument = arguments[i];
-    if (argument == kDataDirOption) {
-      ++i;
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+      rest << argument;  // the window's own parameters ("/NoDelVersion")
       continue;
     }
-    if (argument.startsWith(kDataDirOption + QLatin1Char('='))) continue;
-    const bool order = IsValueOption(argument, QLatin1String("--order"));
-    const bool source = IsValueOption(argument, QLatin1String("--source"));
-    if (order || source) {
-      QString value;
-      if (argument.contains(QLatin1Char('='))) value = argument.section(QLatin1Char('='), 1);
-      else if (i + 1 < arguments.size()) value = arguments[++i];
-      (order ? orderGiven : sourceGiven) = true;
-      if (order && !ParseOrder(value, request.order))
-        request.usageError = QStringLiteral("--order chce media, genre nebo alpha, ne \"%1\".").arg(value);
-      if (source && (request.source = SourceFromName(value)) < 0)
-        request.usageError = QStringLiteral("--source chce csfd, imdb nebo fdb, ne \"%1\".").arg(value);
-      continue;
-    }
-    const CommandOption* option = FindCommand(argument);
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? argument : argument.left(equals);
+    const CliOption* option = FindOption(name);
     if (!option) {
-      rest << argument;
-      continue;
-    }
-    if (request.command != CliCommand::None) {
-      request.usageError = QStringLiteral("Zadejte jen jeden příkaz.");
-      continue;
-    }
-    request.command = option->command;
-    if (i + option->values >= arguments.size()) {
-      request.usageError = QStringLiteral("%1 chce %2.").arg(
-          argument, option->values == 2 ? QStringLiteral("ŠABLONU a SOUBOR") : QStringLiteral("SOUBOR"));
+      usage(QStringLiteral("Neznámý parametr \"%1\".").arg(argument));
       break;
     }
-    if (option->values == 2) request.templateName = arguments[++i];
-    if (option->command == CliCommand::FetchInfo)
-      request.url = arguments[++i];
-    else if (option->values >= 1)
-      request.output = arguments[++i];
+    if (option->role == OptionRole::Command) {
+      if (request.command != CliCommand::None) {
+        usage(QStringLiteral("Zadejte jen jeden příkaz."));
+        break;
+      }
+      request.command = option->command;
+    }
+    QStringList values;
+    if (equals >= 0) {
+      if (option->values == 0) {
+        usage(QStringLiteral("%1 nemá hodnotu.").arg(name));
+        break;
+      }
+      values << argument.mid(equals + 1);
+    }
+    while (values.size() < option->values && i + 1 < arguments.size()) values << arguments[++i];
+    if (values.size() < option->values) {
+      usage(QStringLiteral("%1 chce %2.").arg(name, QString::fromUtf8(option->valueNames)));
+      break;
+    }
+    switch (option->role) {
+      case OptionRole::DataDir:
+      case OptionRole::Window:
+        break;  // the data folder rules and QApplication take these
+      case OptionRole::Order:
+        orderGiven = true;
+        if (!ParseOrder(values[0], request.order))
+          usage(QStringLiteral("--order chce media, genre nebo alpha, ne \"%1\".").arg(values[0]));
+        break;
+      case OptionRole::Source:
+        sourceGiven = true;
+        if ((request.source = SourceFromName(values[0])) < 0)
+          usage(QStringLiteral("--source chce csfd, imdb nebo fdb, ne \"%1\".").arg(values[0]));
+        break;
+      case OptionRole::Command:
+        if (option->values == 2) request.templateName = values.takeFirst();
+        if (option->command == CliCommand::FetchInfo)
+          request.url = values.value(0);
+        else
+          request.output = values.value(0);
+        break;
+    }
   }
-  if (request.command == CliCommand::None && !orderGiven && !sourceGiven) return request;  // the window starts
   if (!request.usageError.isEmpty()) return request;
+  if (request.command == CliCommand::None && !orderGiven && !sourceGiven) return request;  // the window starts
   if (orderGiven && request.command != CliCommand::PrintPdf)
     request.usageError = QStringLiteral("--order patří jen k --print-pdf.");
   else if (sourceGiven && request.command != CliCommand::FetchInfo)

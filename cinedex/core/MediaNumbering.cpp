@@ -45,3 +45,10 @@ bool MediumNumberUsed(const std::vector<std::string>& mediumTexts, std::string_v
   return std::any_of(mediumTexts.begin(), mediumTexts.end(),
                      [&](const std::string& t) { return t.find(entered) != std::string::npos; });
 }
+
+bool MediumLabelTaken(const std::vector<std::string>& mediumTexts, size_t self, std::string_view label) {
+  const std::string wanted = TrimmedText(label);
+  for (size_t i = 0; i < mediumTexts.size(); ++i)
+    if (i != self && TrimmedText(mediumTexts[i]) == wanted) return true;
+  return false;
+}

@@ -15,3 +15,7 @@ std::string ProposeMediumNumber(const std::vector<std::string>& mediumTexts);
 // True when `entered` occurs inside any of the texts (case-sensitive). An
 // empty text is never in use.
 bool MediumNumberUsed(const std::vector<std::string>& mediumTexts, std::string_view entered);
+
+// True when a medium other than the one at `self` already has `label` (blanks
+// around either aside): renaming must not give two media one label.
+bool MediumLabelTaken(const std::vector<std::string>& mediumTexts, size_t self, std::string_view label);

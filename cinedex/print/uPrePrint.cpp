@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,8 +41,11 @@ TfPrePrint::TfPrePrint(QWidget* parent)
   cmbTemplate->setObjectName(QStringLiteral("cmbTemplate"));
   cmbTemplate->addItems(ReportTemplateNames(DataFolder()));
   cmbTemplate->setCurrentIndex(cmbTemplate->count() > 0 ? 0 : -1);
+  lblNoTemplate = Named<QLabel>("lblNoTemplate", gbTemplate);
+  lblNoTemplate->setWordWrap(true);
   auto* templateLayout = new QVBoxLayout(gbTemplate);
   templateLayout->addWidget(cmbTemplate);
+  templateLayout->addWidget(lblNoTemplate);
 
   rgKind = new QGroupBox(this);
   rgKind->setObjectName(QStringLiteral("rgKind"));
@@ -64,6 +68,12 @@ TfPrePrint::TfPrePrint(QWidget* parent)
   connect(bbnPreview, &QPushButton::clicked, this, &TfPrePrint::bbnPreviewClick);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  // Without a template there is nothing to preview or print.
+  const bool haveTemplates = cmbTemplate->count() > 0;
+  lblNoTemplate->setVisible(!haveTemplates);
+  bbnPreview->setEnabled(haveTemplates);
+  btnOK->setEnabled(haveTemplates);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnPrinterSetup);
@@ -95,6 +105,10 @@ PrintOrder TfPrePrint::Order() const {
 }
 
 bool TfPrePrint::Prepare(bool print) {
+  if (cmbTemplate->currentText().isEmpty()) {
+    ShowMessage(this, DlgKind::Error, NoTemplateText());
+    return false;
+  }
   QWidget* active = QApplication::activeWindow();
   BusyPanelScope busy(active ? active : window(), Translate("Pripravatisku", QStringLiteral("Příprava tisku...")));
   FilmPrintRequest request;
@@ -108,6 +122,11 @@ bool TfPrePrint::Prepare(bool print) {
     return false;
   }
   return true;
+}
+
+QString TfPrePrint::NoTemplateText() const {
+  return Translate("Zadnasablona", QStringLiteral("Ve složce \"%1\" není žádná šablona tisku."))
+      .arg(QDir::toNativeSeparators(DataFolder() + QStringLiteral("Reports")));
 }
 
 void TfPrePrint::btnPrinterSetupClick() {
@@ -139,6 +158,7 @@ void TfPrePrint::RetranslateUi() {
   bbnPreview->setText(Translate("Nahled", QStringLiteral("Náhled...")));
   btnOK->setText(Translate("Tisk", QStringLiteral("Tisk")));
   btnCancel->setText(Translate("Storno", QStringLiteral("Storno")));
+  lblNoTemplate->setText(NoTemplateText());
 }
 
 void PrintFilms(QWidget* parent, std::vector<TDtNode*> films) {

@@ -13,6 +13,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class TReportPainter;
 struct TDtNode;
@@ -42,10 +43,13 @@ class TfPrePrint : public QDialog {
 
  private:
   void RetranslateUi();
+  // There is no template to choose: the Reports folder is empty.
+  QString NoTemplateText() const;
 
   std::unique_ptr<TReportPainter> painter_;
   QGroupBox* gbTemplate;
   QComboBox* cmbTemplate;
+  QLabel* lblNoTemplate;
   QGroupBox* rgKind;
   QButtonGroup* kinds_;
   QPushButton* btnPrinterSetup;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <string>
 
+struct TDtNode;
+
 class FindingHost {
  public:
   enum class Lookup { Languages, Directors, Genres, Actors };
@@ -16,7 +18,7 @@ class FindingHost {
   virtual QStringList MediaNames() const = 0;
   // The tree's icon for a medium type; a null icon for an unknown type.
   virtual QIcon MediumIcon(const std::string& type) const = 0;
-  // Shows the film in the main window: the first medium named `mediumName`
-  // (case aside), then the first film whose text occurs in `titleText`.
-  virtual void LocateFilm(const QString& mediumName, const QString& titleText) = 0;
+  // Shows `film` (a live film of the catalogue) in the main window: its
+  // medium in the tree, the film in the list.
+  virtual void LocateFilm(TDtNode* film) = 0;
 };

@@ -4,6 +4,8 @@
 #include "SpreadsheetCell.h"
 #include "XmlDsq4.h"
 
+#include <cstdio>
+
 namespace {
 
 void AppendField(std::string& out, std::string_view value, char separator) {
@@ -46,7 +48,14 @@ std::string TabExport(const GridTable& table) {
 
 void WriteExportFile(const std::string& path, const std::string& bytes) {
   TReplaceStream stream(path);
-  if (!stream.Write(bytes.data(), bytes.size())) throw EReplaceStreamError("Cannot write " + path + "!");
-  stream.Commit();
-  stream.Close();
+  try {
+    if (!stream.Write(bytes.data(), bytes.size())) throw EReplaceStreamError("Cannot write " + path + "!");
+    stream.Commit();
+    stream.Close();
+  } catch (const EReplaceStreamError&) {
+    // An export can always be made again: no temporary file stays behind
+    // (the stream keeps it only when the target could not be replaced).
+    if (stream.TempName() != stream.TargetName()) std::remove(stream.TempName().c_str());
+    throw;
+  }
 }

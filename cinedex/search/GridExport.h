@@ -16,5 +16,6 @@ std::string SemicolonExport(const GridTable& table);
 std::string TabExport(const GridTable& table);
 
 // Replaces `path` with `bytes` only once all of them are written; throws
-// EReplaceStreamError with the reason when that fails.
+// EReplaceStreamError with the reason when that fails, leaving no temporary
+// file behind.
 void WriteExportFile(const std::string& path, const std::string& bytes);

@@ -1,5 +1,6 @@
 #include "uFinding.h"
 
+#include "CatalogueRecords.h"
 #include "DialogService.h"
 #include "FindResultRows.h"
 #include "FindingCriteriaPanel.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <unordered_map>
 
 namespace {
 
@@ -145,6 +148,7 @@ TfFinding::TfFinding(TDtStorage& store, FindingHost& host, QWidget* parent)
   connect(bbnPrint, &QPushButton::clicked, this, &TfFinding::acPrintResultExecute);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(sgResult, &TQv_StringGrid::DblClick, this, &TfFinding::actLocateFilmExecute);
+  sgResult->installEventFilter(this);
   auto* toTitles = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), sgResult, nullptr, nullptr, Qt::WidgetShortcut);
   connect(toTitles, &QShortcut::activated, criteria_, &FindingCriteriaPanel::FocusTitles);
   RetranslateUi();
@@ -165,6 +169,19 @@ void TfFinding::RetranslateUi() {
   criteria_->RetranslateUi();
   sgResult->SetColTitles(ResultColumnTitles());
   ShowCount();
+}
+
+bool TfFinding::eventFilter(QObject* watched, QEvent* event) {
+  // Enter on a found film locates it, as the double click does, rather than
+  // searching again through the default button.
+  if (watched == sgResult && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      actLocateFilmExecute();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfFinding::changeEvent(QEvent* event) {
@@ -237,28 +254,40 @@ bool TfFinding::DrawMediumIcon(QPainter& painter, const QRect& rect, int col, in
   return true;
 }
 
+std::vector<TDtNode*> TfFinding::LiveFilmsOfRows(const std::vector<int>& rows) const {
+  // A row's film may be gone since the search: only films still in the
+  // catalogue, and in the result, are handed on.
+  std::unordered_map<const TDtNode*, TDtNode*> live;
+  for (TDtNode* film : CatalogueFilms(store_))
+    if (result_.Holds(film)) live.emplace(film, film);
+  std::vector<TDtNode*> films;
+  for (int row : rows)
+    if (const auto found = live.find(static_cast<const TDtNode*>(sgResult->Table().Row(row).Object()));
+        found != live.end())
+      films.push_back(found->second);
+  return films;
+}
+
 void TfFinding::actLocateFilmExecute() {
   const int row = sgResult->CurrentRow();
-  if (row < 1 || sgResult->Table().RowText(row).find_first_not_of('\n') == std::string::npos) return;
-  const QString medium = FromCp1250(sgResult->Cell(kMediumNameColumn, row));
-  const QString title = FromCp1250(sgResult->Cell(kTitleColumn, row));
-  host_.LocateFilm(medium, title);
+  if (row < 1) return;
+  const std::vector<TDtNode*> films = LiveFilmsOfRows({row});
+  if (films.empty()) return;
+  host_.LocateFilm(films.front());
   close();
 }
 
 void TfFinding::acPrintResultExecute() {
-  // The result may name films deleted since the search: only live films of
-  // the catalogue that the result holds are printed (the print sorts anyway).
-  std::vector<TDtNode*> films;
-  for (TDtNode* film : CatalogueFilms(store_))
-    if (result_.Holds(film)) films.push_back(film);
-  PrintFilms(this, std::move(films));
+  std::vector<int> rows;
+  for (int row = 1; row < sgResult->RowCount(); ++row) rows.push_back(row);
+  PrintFilms(this, LiveFilmsOfRows(rows));
 }
 
 void TfFinding::btnExportClick() {
   const std::string bytes = TabExport(sgResult->Table());
+  // The first filter is the one shown: it matches the proposed name.
   auto path = AskSaveFile(this, QString(), QStringLiteral("Export.xls"),
-                          QStringLiteral("*.csv (*.csv);;*.xls (*.xls);;*.* (*)"));
+                          QStringLiteral("*.xls (*.xls);;*.csv (*.csv);;*.* (*)"));
   if (!path || path->isEmpty()) return;
   if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".xls");
   SaveExport(*path, bytes);

@@ -32,8 +32,10 @@ class TfFinding : public QDialog {
   void btnFindClick();
   void btnClearClick();
   void btnExportClick();
+  // Shows the film of the current row in the main window.
   void actLocateFilmExecute();
-  // "Tisk...": the print preparation over the films of the result.
+  // "Tisk...": the print preparation over the films of the result, in the
+  // grid's order.
   void acPrintResultExecute();
   // "Export do CSV..." of the main window.
   void ExportCsv();
@@ -44,10 +46,14 @@ class TfFinding : public QDialog {
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RetranslateUi();
   void ShowCount();
+  // The live films that `rows` of the grid carry, in that order; a film
+  // deleted since the search is left out.
+  std::vector<TDtNode*> LiveFilmsOfRows(const std::vector<int>& rows) const;
   bool DrawMediumIcon(QPainter& painter, const QRect& rect, int col, int row) const;
   // Writes the export, telling the user when that fails.
   void SaveExport(const QString& path, const std::string& bytes);

@@ -3,13 +3,16 @@
 #include "FilmDetailLogic.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,13 +25,13 @@ constexpr int kButtonWidth = 16;
 // The pop-up keeps this far from the bottom of the screen or opens upwards.
 constexpr int kScreenMargin = 20;
 
-// Paints the small down arrow of the drop button.
-QIcon DropGlyph() {
+// Paints the small down arrow of the drop button in the palette's text colour.
+QIcon DropGlyph(const QColor& colour) {
   QPixmap pm(9, 5);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
+  p.setBrush(colour);
   const QPolygon arrow({QPoint(0, 0), QPoint(8, 0), QPoint(4, 4)});
   p.drawPolygon(arrow);
   p.end();
@@ -53,7 +56,7 @@ TCheckedComboBox::TCheckedComboBox(QWidget* parent) : QFrame(parent) {
   edit_->setFrame(false);
   edit_->installEventFilter(this);
   button_ = new QToolButton(this);
-  button_->setIcon(DropGlyph());
+  button_->setIcon(DropGlyph(palette().color(QPalette::ButtonText)));
   button_->setFocusPolicy(Qt::NoFocus);
   connect(button_, &QToolButton::clicked, this, &TCheckedComboBox::ShowPopup);
   setFocusProxy(edit_);
@@ -223,14 +226,66 @@ void TCheckedComboBox::resizeEvent(QResizeEvent* event) {
 }
 
 void TCheckedComboBox::UpdateEditColour(bool focused) {
+  // The box's own palette (not the edit's, which this sets) gives the
+  // colours, so a dark palette keeps its light text readable.
+  const QColor resting = NotFocusColor.isValid() ? NotFocusColor : palette().color(QPalette::Window);
   QPalette pal = edit_->palette();
-  pal.setColor(QPalette::Base, focused ? QColor(Qt::white) : NotFocusColor);
+  pal.setColor(QPalette::Base, focused ? palette().color(QPalette::Base) : resting);
   edit_->setPalette(pal);
 }
 
 void TCheckedComboBox::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    UpdateEditColour(edit_->hasFocus());
+    button_->setIcon(DropGlyph(palette().color(QPalette::ButtonText)));
+  }
   if (event->type() == QEvent::EnabledChange && !isEnabled()) HidePopup();
+}
+
+bool TCheckedComboBox::TypingKey(QKeyEvent* key) {
+  if (!typing_) {
+    // A printable key starts a name; the edit, writable now, takes the key.
+    const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (printable) StartTyping();
+    return false;
+  }
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      const QString typed = edit_->text();
+      StopTyping();
+      if (!typed.trimmed().isEmpty()) emit EntryTyped(typed);
+      return true;
+    }
+    case Qt::Key_Escape:
+      StopTyping();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TCheckedComboBox::StartTyping() {
+  typing_ = true;
+  // One completer for the whole life of the box; a read-only edit leaves it idle.
+  if (!edit_->completer()) {
+    auto* completer = new QCompleter(new QStringListModel(edit_), edit_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    edit_->setCompleter(completer);
+  }
+  static_cast<QStringListModel*>(edit_->completer()->model())->setStringList(Items());
+  edit_->setReadOnly(false);
+  edit_->clear();
+}
+
+void TCheckedComboBox::StopTyping() {
+  typing_ = false;
+  edit_->setReadOnly(true);
+  edit_->setText(text_);
+  edit_->setCursorPosition(0);
 }
 
 bool TCheckedComboBox::eventFilter(QObject* watched, QEvent* event) {
@@ -239,6 +294,7 @@ bool TCheckedComboBox::eventFilter(QObject* watched, QEvent* event) {
       UpdateEditColour(true);
       emit OnEnter();
     } else if (event->type() == QEvent::FocusOut) {
+      if (typing_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) StopTyping();
       // Focus moving into our own pop-up is not leaving the control.
       if (!popup_->isVisible()) {
         UpdateEditColour(false);
@@ -250,6 +306,7 @@ bool TCheckedComboBox::eventFilter(QObject* watched, QEvent* event) {
         ShowPopup();
         return true;
       }
+      if (TypingKey(key)) return true;
     }
   } else if (watched == list_ || watched == list_->viewport()) {
     if (event->type() == QEvent::KeyPress) {

@@ -1,12 +1,15 @@
 #pragma once
 // A combo box whose drop-down is a check list: the read-only edit shows the
-// ticked entries joined by "," in the order they were ticked.
+// ticked entries joined by "," in the order they were ticked. Typing into it
+// starts a name, completed from the entries; Enter hands the name on
+// (EntryTyped) and Escape or leaving drops it.
 
 #include <QColor>
 #include <QFrame>
 #include <QStringList>
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -47,7 +50,8 @@ class TCheckedComboBox : public QFrame {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool on);
   TQuoteStyle QuoteStyle = TQuoteStyle::None;
-  QColor NotFocusColor = QColor(0xF0, 0xF0, 0xF0);
+  // The edit's background without the focus; invalid: the palette's window colour.
+  QColor NotFocusColor;
 
   // Captions of the pop-up's context menu.
   void SetMenuCaptions(const QString& selectAll, const QString& deselectAll, const QString& delCurrent);
@@ -66,6 +70,8 @@ class TCheckedComboBox : public QFrame {
   void OnChange();
   void OnEnter();
   void OnExit();
+  // A name typed and confirmed with Enter; the owner ticks or adds it.
+  void EntryTyped(const QString& text);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -76,6 +82,10 @@ class TCheckedComboBox : public QFrame {
   void ItemChanged(QListWidgetItem* item);
   void SetText(const QString& text);
   void UpdateEditColour(bool focused);
+  // Typing a name: the edit takes keys, completed from the entries.
+  void StartTyping();
+  void StopTyping();
+  bool TypingKey(QKeyEvent* key);
   int PopupHeight() const;
 
   QLineEdit* edit_;
@@ -87,6 +97,7 @@ class TCheckedComboBox : public QFrame {
   QAction* acDeSelectAll_;
   QAction* acDelCurrent_;
   QString text_;
+  bool typing_ = false;
   int dropDownLines_ = 6;
   int columns_ = 1;
   bool sorted_ = false;

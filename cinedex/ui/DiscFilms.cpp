@@ -36,7 +36,7 @@ void DiscFilms::Pidatfilmyzmedia1Click() {
 }
 
 void DiscFilms::RetranslateUi() {
-  Pidatfilmyzmedia1->setText(Translate("Pridatfilmyzm", QStringLiteral("Přidat filmy z media...")));
+  Pidatfilmyzmedia1->setText(Translate("Pridatfilmyzm", QStringLiteral("Přidat filmy z &media...")));
 }
 
 }  // namespace cinedex

@@ -50,8 +50,7 @@ QLineEdit* Edit(const char* name, QWidget* parent) {
 TFilmDetailEditor::TFilmDetailEditor(TDtStorage& store, FilmDetailHost& host, QWidget* parent)
     : QWidget(parent), store_(store), host_(host) {
   setObjectName(QStringLiteral("pnlRight"));
-  brightStars_ = PaintStarStrip(true, palette().color(QPalette::Button));
-  dimStars_ = PaintStarStrip(false, palette().color(QPalette::Button));
+  PaintStars();
   visibleStars_ = brightStars_;
 
   BuildTitles();
@@ -87,8 +86,17 @@ void TFilmDetailEditor::RetranslateUi() {
   const QString searchHint =
       Translate("VyhledanipodleJmena", QStringLiteral("Vyhledání podle jména (CTRL + S)..."));
   for (QToolButton* b : {edBtn_Title, edBtn_AltrTitle1, edBtn_AltrTitle2, edBtn_AltrTitle3}) b->setToolTip(searchHint);
-  const QString swapHint = Translate("Prohoditnazvy", QStringLiteral("Prohodit názvy"));
-  for (QToolButton* b : {sbChange1, sabChange2, sbChange3}) b->setToolTip(swapHint);
+  // Each row and each swap button says which title it is and which two it swaps.
+  edTitle->setToolTip(Translate("Nazevfilmutip", QStringLiteral("Název filmu; podle něj se řadí seznam filmů")));
+  const QString altHint = Translate("Alternativnitip", QStringLiteral("%1. alternativní název"));
+  const QString swapHint = Translate("Prohoditnazvy", QStringLiteral("Prohodit názvy")) + QStringLiteral(": %1 ⇅ %2");
+  const QString mainTitle = Translate("Hlavninazev", QStringLiteral("název filmu"));
+  const std::pair<QLineEdit*, QToolButton*> rows[] = {
+      {edAltrTitle1, sbChange1}, {edAltrTitle2, sabChange2}, {edAltrTitle3, sbChange3}};
+  for (int i = 0; i < 3; ++i) {
+    rows[i].first->setToolTip(altHint.arg(i + 1));
+    rows[i].second->setToolTip(swapHint.arg(i == 0 ? mainTitle : altHint.arg(i), altHint.arg(i + 1)));
+  }
   gbAttributes->setTitle(Translate("Vlastnosti", QStringLiteral("Vlastnosti")));
   for (TCheckedComboBox* c : {cmbGenre, cmbHlActors})
     c->SetMenuCaptions(Translate("Oznacitvse", QStringLiteral("&Označit vše")),
@@ -110,7 +118,21 @@ void TFilmDetailEditor::RetranslateUi() {
 
 void TFilmDetailEditor::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  if (event->type() == QEvent::PaletteChange && imHodnoceni && pnlBlik) {
+    PaintStars();
+    ShowRatingStrip();
+    ShowBlinkPhase();
+  }
   QWidget::changeEvent(event);
+}
+
+void TFilmDetailEditor::PaintStars() {
+  brightStars_ = PaintStarStrip(true, palette());
+  dimStars_ = PaintStarStrip(false, palette());
+  if (imHodnoceniBackup) {
+    imHodnoceniBackup->setPixmap(QPixmap::fromImage(brightStars_));
+    imHodnoceniBackup2->setPixmap(QPixmap::fromImage(dimStars_));
+  }
 }
 
 QLabel* TFilmDetailEditor::AttributeCaption(const char* key, const char* text) {
@@ -220,6 +242,7 @@ void TFilmDetailEditor::BuildAttributes() {
     c->SetSorted(true);
     c->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c, &TCheckedComboBox::OnEnter, this, [this, c] { lastTickCombo_ = c; });
+    connect(c, &TCheckedComboBox::EntryTyped, this, [this, c](const QString& text) { AddTickedEntry(c, text, true); });
   }
   dtpTime = new QTimeEdit(gbAttributes);
   dtpTime->setObjectName(QStringLiteral("dtpTime"));

@@ -31,6 +31,7 @@ class QToolButton;
 namespace cinedex {
 
 class FilmDetailHost;
+class ReplacedLetters;
 class TCheckedComboBox;
 
 class TFilmDetailEditor : public QWidget, public FilmDetailPart {
@@ -128,8 +129,16 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   QComboBox* NewLookupCombo(const char* name, int tag);
   QToolButton* NewSearchButton(const char* name, int tag);
   void SetDirty(bool on);
+  // The bright and dim star strips in the current palette's colours.
+  void PaintStars();
+  // The frame around the save button: red in the blink's bright phase.
+  void ShowBlinkPhase();
   void FillControls(const FilmValues& v);
-  FilmValues ReadControls() const;
+  // The values as stored; letters the code page lacks are spelled in Latin
+  // and gathered into `replaced`.
+  FilmValues ReadControls(ReplacedLetters& replaced) const;
+  // Tells the user which letters were spelled in Latin, when any were.
+  void TellReplacedLetters(const ReplacedLetters& replaced);
   void ShowCover();
   void ClearCover();
   void SetRatingText(const QString& text);
@@ -165,7 +174,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   TCheckedComboBox *cmbGenre, *cmbHlActors;
   QTimeEdit* dtpTime;
   QLineEdit *meHodnoceni, *edYear, *edDesc, *edURL;
-  QLabel *imHodnoceni, *imHodnoceniBackup, *imHodnoceniBackup2;
+  QLabel *imHodnoceni = nullptr, *imHodnoceniBackup = nullptr, *imHodnoceniBackup2 = nullptr;
   QSpinBox* seNumOfCD;
   QGroupBox* rgSource;
   QRadioButton* rgSourceItems[3];
@@ -176,7 +185,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   QFrame* pnlInetTools;
   QFrame *pnlLedCSFD, *pnlLedIMDB, *pnlLedFDB;
   QToolButton* sbDownloadInfo;
-  QFrame* pnlBlik;
+  QFrame* pnlBlik = nullptr;
   QPushButton* btnSaveChanges;
   QMenu *popCombos, *popDefComboLang;
 

@@ -8,6 +8,7 @@
 #include "CheckedComboBox.h"
 #include "DialogService.h"
 #include "FilmDetailHost.h"
+#include "FilmDetailLogic.h"
 #include "FilmPicture.h"
 #include "FitPicture.h"
 #include "QtText.h"
@@ -59,8 +60,12 @@ void TFilmDetailEditor::edTitleChange() { SetDirty(true); }
 
 void TFilmDetailEditor::tmrBlikingTimer() {
   blinkPhase_ = IsDirty() && !blinkPhase_;
+  ShowBlinkPhase();
+}
+
+void TFilmDetailEditor::ShowBlinkPhase() {
   QPalette p = pnlBlik->palette();
-  p.setColor(QPalette::Window, blinkPhase_ ? QColor(Qt::red) : QColor(Qt::white));
+  p.setColor(QPalette::Window, blinkPhase_ ? QColor(Qt::red) : palette().color(QPalette::Window));
   pnlBlik->setPalette(p);
 }
 
@@ -200,29 +205,38 @@ void TFilmDetailEditor::FillControls(const FilmValues& v) {
   shAdInfoExists->setVisible(!v.aboutText.empty());
 }
 
-FilmValues TFilmDetailEditor::ReadControls() const {
+FilmValues TFilmDetailEditor::ReadControls(ReplacedLetters& replaced) const {
   FilmValues v;
-  v.name = ToCp1250(edTitle->text());
-  v.altrTitle1 = ToCp1250(edAltrTitle1->text());
-  v.altrTitle2 = ToCp1250(edAltrTitle2->text());
-  v.altrTitle3 = ToCp1250(edAltrTitle3->text());
-  v.desc = ToCp1250(edDesc->text());
-  v.lang1 = ToCp1250(cmbLang1->currentText());
-  v.lang2 = ToCp1250(cmbLang2->currentText());
-  v.lang3 = ToCp1250(cmbLang3->currentText());
-  v.lang4 = ToCp1250(cmbLang4->currentText());
-  v.orglang = ToCp1250(cmbOrgLang->currentText());
-  v.sublang = ToCp1250(cmbSubLang->currentText());
-  v.rezie = ToCp1250(cmbRezie->currentText());
-  v.genre = ToCp1250(cmbGenre->Text());
-  v.hlActors = ToCp1250(cmbHlActors->Text());
-  v.cas = ToCp1250(FormatFilmTime(dtpTime->time()));
-  v.ratio = ToCp1250(StoredRatingText(meHodnoceni->displayText()));
-  v.year = ToCp1250(edYear->text());
-  v.urlCsfd = ToCp1250(edURL->text());
+  const auto stored = [&replaced](const QString& text) { return replaced.Convert(text); };
+  v.name = stored(edTitle->text());
+  v.altrTitle1 = stored(edAltrTitle1->text());
+  v.altrTitle2 = stored(edAltrTitle2->text());
+  v.altrTitle3 = stored(edAltrTitle3->text());
+  v.desc = stored(edDesc->text());
+  v.lang1 = stored(cmbLang1->currentText());
+  v.lang2 = stored(cmbLang2->currentText());
+  v.lang3 = stored(cmbLang3->currentText());
+  v.lang4 = stored(cmbLang4->currentText());
+  v.orglang = stored(cmbOrgLang->currentText());
+  v.sublang = stored(cmbSubLang->currentText());
+  v.rezie = stored(cmbRezie->currentText());
+  v.genre = stored(cmbGenre->Text());
+  v.hlActors = stored(cmbHlActors->Text());
+  v.cas = stored(FormatFilmTime(dtpTime->time()));
+  v.ratio = stored(StoredRatingText(meHodnoceni->displayText()));
+  v.year = stored(edYear->text());
+  v.urlCsfd = stored(edURL->text());
   v.num = seNumOfCD->value();
   v.source = std::max(0, Source());
   return v;
+}
+
+void TFilmDetailEditor::TellReplacedLetters(const ReplacedLetters& replaced) {
+  if (replaced.Letters().isEmpty()) return;
+  ShowMessage(this, DlgKind::Information,
+              Translate("Nahrazeneznaky", QStringLiteral("Tyto znaky nelze v katalogu uložit, byly nahrazeny latinkou: %1"))
+                  .arg(replaced.Letters()),
+              DlgOk, Translate("Informace", QStringLiteral("Informace")));
 }
 
 void TFilmDetailEditor::LoadFilmDetail(TDtNode* film) {
@@ -245,11 +259,15 @@ void TFilmDetailEditor::LoadFilmDetail(TDtNode* film) {
 
 void TFilmDetailEditor::btnSaveChangesClick() {
   if (!film_) return;
+  ReplacedLetters replaced;
   {
     BusyPanelScope busy(window(), Translate("Ukladamdataof", QStringLiteral("Ukládám data o filmu...")));
-    WriteFilmValues(store_, film_, ReadControls());
+    WriteFilmValues(store_, film_, ReadControls(replaced));
     host_.SaveDatabase();
   }
+  // The editor shows what was stored, not the letters that were replaced.
+  if (!replaced.Letters().isEmpty()) FillControls(ReadFilmValues(film_));
+  TellReplacedLetters(replaced);
   SetDirty(false);
   host_.FilmSaved();
 }
@@ -291,14 +309,17 @@ void TFilmDetailEditor::acAboutMovieExecute() {
   QString text = ShowTextViewer(Translate("Informaceofilmu0", QStringLiteral("Informace o filmu")), FromCp1250(stored),
                                 QString(), o);
   // The viewer knows only "\n" as a line break: an unchanged text keeps its
-  // stored bytes, and a changed one the CR LF breaks it was stored with.
+  // stored bytes, a changed one its own bare LF breaks if it had them, and
+  // every other text the CR LF breaks of the catalogue.
   QString shown = FromCp1250(stored);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   const bool unchanged = text == shown;
-  if (!unchanged && stored.find("\r\n") != std::string::npos)
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  store_.SetValue(film_, "AboutText", unchanged ? stored : ToCp1250(text));
+  const bool bareLineFeeds = stored.find('\n') != std::string::npos && stored.find("\r\n") == std::string::npos;
+  if (!unchanged && !bareLineFeeds) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  ReplacedLetters replaced;
+  store_.SetValue(film_, "AboutText", unchanged ? stored : replaced.Convert(text));
   shAdInfoExists->setVisible(!text.isEmpty());
+  TellReplacedLetters(replaced);
 }
 
 void TFilmDetailEditor::btnLoadPictureClick() {

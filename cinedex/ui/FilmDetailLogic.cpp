@@ -4,6 +4,7 @@
 #include "CatalogueEdit.h"
 #include "CzechCollation.h"
 #include "QtText.h"
+#include "QtTransliteration.h"
 #include "XmlUtilAdv.h"
 
 #include <algorithm>
@@ -122,6 +123,16 @@ QString TickedTextRemove(const QString& text, const QString& entry) {
   QStringList parts = TickedEntries(text);
   parts.removeAll(entry);
   return parts.join(QLatin1Char(','));
+}
+
+std::string ReplacedLetters::Convert(const QString& text) {
+  QString replaced;
+  std::string bytes = ToCp1250Latin(text, &replaced);
+  for (const char32_t letter : replaced.toUcs4()) {
+    const QString one = QString::fromUcs4(&letter, 1);
+    if (!letters_.contains(one)) letters_ += one;
+  }
+  return bytes;
 }
 
 }  // namespace cinedex

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <string>
 
 namespace cinedex {
 
@@ -59,5 +60,18 @@ QString TickedTextAdd(const QString& text, const QString& entry);
 QString TickedTextRemove(const QString& text, const QString& entry);
 // The entries of a stored tick-list value.
 QStringList TickedEntries(const QString& text);
+
+// ---- texts on their way into the store
+
+// Letters Windows-1250 lacks are spelled in Latin; each one replaced is
+// noted once, in order, for telling the user.
+class ReplacedLetters {
+ public:
+  std::string Convert(const QString& text);
+  const QString& Letters() const { return letters_; }
+
+ private:
+  QString letters_;
+};
 
 }  // namespace cinedex

@@ -9,6 +9,7 @@
 #include "FilmDetailHost.h"
 #include "OpenWebAddress.h"
 #include "QtText.h"
+#include "QtTransliteration.h"
 #include "Translate.h"
 #include "XmlDsq4.h"
 #include "XmlUtilAdv.h"
@@ -137,7 +138,7 @@ void TFilmDetailEditor::SaveLookupLists(TDtStorage& store) {
   const QStringList lists[] = {Entries(cmbLang1), Entries(cmbRezie), cmbGenre->Items(), cmbHlActors->Items()};
   for (int i = 0; i < 4; ++i) {
     store.SetValue(records[i], "name", kLookupLists[i].name);
-    store.SetValue(records[i], "data", ToCp1250(LookupDataFromEntries(lists[i])));
+    store.SetValue(records[i], "data", ToCp1250Latin(LookupDataFromEntries(lists[i])));
   }
 }
 

@@ -39,20 +39,9 @@ QIcon FindingWindowHost::MediumIcon(const std::string& type) const {
   return index >= 0 ? ilRotateCD()[size_t(index)] : QIcon();
 }
 
-void FindingWindowHost::LocateFilm(const QString& mediumName, const QString& titleText) {
-  const QStringList media = browser_.MediumTexts();
-  for (int i = 0; i < media.size(); ++i) {
-    if (media[i].compare(mediumName, Qt::CaseInsensitive) != 0) continue;
-    browser_.SelectMediumIndex(i);
-    const QStringList films = browser_.FilmTexts();
-    for (int row = 0; row < films.size(); ++row) {
-      if (titleText.contains(films[row])) {
-        browser_.ShowFilmIndex(row);
-        break;
-      }
-    }
-    return;
-  }
+void FindingWindowHost::LocateFilm(TDtNode* film) {
+  browser_.ShowMedium(film->Parent());
+  browser_.ShowFilm(film);
 }
 
 }  // namespace cinedex

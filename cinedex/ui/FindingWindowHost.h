@@ -18,7 +18,7 @@ class FindingWindowHost : public FindingHost {
   QStringList LookupEntries(Lookup list) const override;
   QStringList MediaNames() const override;
   QIcon MediumIcon(const std::string& type) const override;
-  void LocateFilm(const QString& mediumName, const QString& titleText) override;
+  void LocateFilm(TDtNode* film) override;
 
  private:
   TDtStorage& store_;

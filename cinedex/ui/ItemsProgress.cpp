@@ -2,6 +2,7 @@
 
 #include "Translate.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -70,6 +71,12 @@ void TfItemsProgress::AppendBatch(int most) {
   batches_->stop();
   line_ = nullptr;
   if (auto done = std::exchange(done_, nullptr)) done();
+}
+
+void TfItemsProgress::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A caption shown goes on in the new language; none is shown before filling.
+  if (event->type() == QEvent::LanguageChange && !gbProgress->title().isEmpty()) ShowCaption();
 }
 
 void TfItemsProgress::ShowCaption() {

@@ -31,6 +31,9 @@ class TfItemsProgress : public QWidget {
 
   static constexpr int kBatchLines = 4000;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void AppendBatch(int most);
   void ShowCaption();

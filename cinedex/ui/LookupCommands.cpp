@@ -42,11 +42,11 @@ void LookupCommands::acInformationExecute() {
 }
 
 void LookupCommands::RetranslateUi() {
-  acLangAdmin->setText(Translate("Spravajazyku", QStringLiteral("Jazyky a řeči...")));
-  acDirectorAdmin->setText(Translate("Spravareziseru", QStringLiteral("Režiséři...")));
-  acGenreAdmin->setText(Translate("Spravazanru", QStringLiteral("Žánry...")));
-  acActorAdmin->setText(Translate("Spravahercu", QStringLiteral("Herci...")));
-  acInformation->setText(Translate("Informacemenu", QStringLiteral("Informace...")));
+  acLangAdmin->setText(Translate("Spravajazyku", QStringLiteral("&Jazyky a řeči...")));
+  acDirectorAdmin->setText(Translate("Spravareziseru", QStringLiteral("&Režiséři...")));
+  acGenreAdmin->setText(Translate("Spravazanru", QStringLiteral("Žá&nry...")));
+  acActorAdmin->setText(Translate("Spravahercu", QStringLiteral("&Herci...")));
+  acInformation->setText(Translate("Informacemenu", QStringLiteral("&Informace...")));
 }
 
 }  // namespace cinedex

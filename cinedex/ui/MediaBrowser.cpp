@@ -5,12 +5,14 @@
 #include "DialogService.h"
 #include "FilmDetailPart.h"
 #include "MediaImages.h"
+#include "MediaNumbering.h"
 #include "SaveQuestion.h"
 #include "QtText.h"
 #include "Translate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QSplitter>
@@ -19,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cinedex {
 
@@ -69,14 +72,31 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuesti
   tvMedia->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   tvMedia->setItemDelegate(new MediumNameDelegate(
       [this](const QModelIndex& index, const QString& text) {
-        tvMediaEdited(tvMedia->topLevelItem(index.row()), text);
-        return !TrimBlanks(text).isEmpty();
+        return tvMediaEdited(tvMedia->topLevelItem(index.row()), text);
       },
       [this](bool on) {
         renaming_ = on;
         emit RenamingMedium(on);
+        // The new name is in the tree once the name editor closes: the tree
+        // keeps its order, with the renamed medium still selected.
+        if (!on && std::exchange(sortAfterRename_, false)) SortMedia();
       },
       tvMedia));
+  // An empty catalogue says where to begin, inside the empty tree.
+  lblEmptyHint = new QLabel(tvMedia->viewport());
+  lblEmptyHint->setObjectName(QStringLiteral("lblEmptyHint"));
+  lblEmptyHint->setWordWrap(true);
+  lblEmptyHint->setAlignment(Qt::AlignCenter);
+  lblEmptyHint->setForegroundRole(QPalette::PlaceholderText);
+  auto* hintLayout = new QVBoxLayout(tvMedia->viewport());
+  hintLayout->addWidget(lblEmptyHint);
+  // The label is the connections' context: the tree's model clears itself
+  // while the tree is destroyed, after the label has gone.
+  QAbstractItemModel* media = tvMedia->model();
+  const auto showHint = [this, media] { lblEmptyHint->setVisible(media->rowCount() == 0); };
+  connect(media, &QAbstractItemModel::rowsInserted, lblEmptyHint, showHint);
+  connect(media, &QAbstractItemModel::rowsRemoved, lblEmptyHint, showHint);
+  connect(media, &QAbstractItemModel::modelReset, lblEmptyHint, showHint);
   sbMedia = new QStatusBar(treeBox);
   sbMedia->setObjectName(QStringLiteral("sbMedia"));
   sbMedia->setSizeGripEnabled(false);
@@ -140,6 +160,8 @@ MediaBrowser::MediaBrowser(TDtStorage& store, FilmDetailPart& detail, SaveQuesti
   });
   RetranslateUi();
 }
+
+void MediaBrowser::SetEmptyHint(const QString& text) { lblEmptyHint->setText(text); }
 
 void MediaBrowser::RetranslateUi() {
   btnFindMedium->setText(Translate("Hledatmedium", QStringLiteral("Hledat médium")));
@@ -326,14 +348,23 @@ bool MediaBrowser::GenIncSearchGenLocate(const QString& text, TGenLocateOp op) {
   return true;
 }
 
-void MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
-  if (!item) return;
+bool MediaBrowser::tvMediaEdited(QTreeWidgetItem* item, const QString& text) {
+  if (!item) return false;
   if (TrimBlanks(text).isEmpty()) {
     ShowMessage(this, DlgKind::Warning, Translate("Neplatnynazev", QStringLiteral("Neplatný název")), DlgOk,
                 Translate("Chyba", QStringLiteral("Chyba")));
-    return;
+    return false;
+  }
+  std::vector<std::string> texts;
+  for (const QString& medium : MediumTexts()) texts.push_back(ToCp1250(medium));
+  if (MediumLabelTaken(texts, size_t(tvMedia->indexOfTopLevelItem(item)), ToCp1250(text))) {
+    ShowMessage(this, DlgKind::Warning, Translate("Totocislojeji", QStringLiteral("Toto číslo je již použito")),
+                DlgOk, Translate("Chyba", QStringLiteral("Chyba")));
+    return false;
   }
   if (TDtNode* medium = RecordOf(item->data(0, RecordRole))) store_.SetValue(medium, "name", ToCp1250(text));
+  sortAfterRename_ = true;
+  return true;
 }
 
 void MediaBrowser::RotateSelectedIcon() {

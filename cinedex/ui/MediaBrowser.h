@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QAction;
+class QLabel;
 class QToolBar;
 class QListWidget;
 class QStatusBar;
@@ -43,6 +44,8 @@ class MediaBrowser : public QWidget, public MediaView {
   // only while it has the focus.
   void SetFilmListActions(const QList<QAction*>& actions);
   void FocusMedia();
+  // What the empty media tree shows: where to begin.
+  void SetEmptyHint(const QString& text);
   // The selected film's item shows `text`; the list stops sorting until the
   // next re-sort, so the item stays where it is while its title is edited.
   void SetSelectedFilmText(const QString& text);
@@ -101,7 +104,8 @@ class MediaBrowser : public QWidget, public MediaView {
  private:
   void RetranslateUi();
   void InstallKeyHandlers();
-  void tvMediaEdited(QTreeWidgetItem* item, const QString& text);
+  // A new name for a medium; false (the user was told why) when refused.
+  bool tvMediaEdited(QTreeWidgetItem* item, const QString& text);
   bool TreeKey(QKeyEvent* key);
   bool ListKey(QKeyEvent* key);
   // byPress: a press in the list gave it the focus and comes next.
@@ -109,6 +113,7 @@ class MediaBrowser : public QWidget, public MediaView {
   bool lbxFilmsMouseDown(const QPoint& at);
 
   QTreeWidget* tvMedia;
+  QLabel* lblEmptyHint;
   QListWidget* lbxFilms;
   QStatusBar* sbMedia;
   QStatusBar* sbFilms;
@@ -123,6 +128,7 @@ class MediaBrowser : public QWidget, public MediaView {
   SaveQuestion& saveQuestion_;
   bool filling_ = false;
   bool renaming_ = false;
+  bool sortAfterRename_ = false;
   QElapsedTimer questionTime_;  // when entering the list asked the save question
   int rememberedRow_ = -1;      // the item under the pointer at that moment
   bool pressAsked_ = false;     // the question came from the press that follows

@@ -78,21 +78,21 @@ MediaOperations::MediaOperations(MediaOperationsHost& host, MediaView& view, Fil
 }
 
 void MediaOperations::RetranslateUi() {
-  acAddCD->setText(QStringLiteral("Přidat CD..."));
-  acAddMultiCD->setText(QStringLiteral("Přidat více CD..."));
-  acAddDVD->setText(QStringLiteral("Přidat DVD..."));
-  Doasnmedium1->setText(QStringLiteral("Dočasné médium"));
-  JednoCD2->setText(QStringLiteral("Jedno CD"));
-  VceCD2->setText(QStringLiteral("Více CD"));
-  JednoDVD1->setText(QStringLiteral("Jedno DVD"));
-  acRemoveMedium->setText(QStringLiteral("Odebrat CD/DVD..."));
-  acAddFilm->setText(QStringLiteral("Přidat Film..."));
-  acRemoveFilm->setText(QStringLiteral("Odebrat film..."));
-  Koprovat1->setText(QStringLiteral("Kopírovat"));
-  V1->setText(QStringLiteral("Vyjmout"));
-  Vloit1->setText(QStringLiteral("Vložit"));
-  Provstzlohu1->setText(QStringLiteral("Provést zálohu..."));
-  V2->setText(QStringLiteral("Vymazat nevyužité obrázky..."));
+  acAddCD->setText(QStringLiteral("Přidat &CD..."));
+  acAddMultiCD->setText(QStringLiteral("Přidat &více CD..."));
+  acAddDVD->setText(QStringLiteral("Přidat &DVD..."));
+  Doasnmedium1->setText(QStringLiteral("Dočas&né médium"));
+  JednoCD2->setText(QStringLiteral("&Jedno CD"));
+  VceCD2->setText(QStringLiteral("&Více CD"));
+  JednoDVD1->setText(QStringLiteral("Jedno &DVD"));
+  acRemoveMedium->setText(QStringLiteral("&Odebrat CD/DVD..."));
+  acAddFilm->setText(QStringLiteral("Přidat &Film..."));
+  acRemoveFilm->setText(QStringLiteral("Odeb&rat film..."));
+  Koprovat1->setText(QStringLiteral("&Kopírovat"));
+  V1->setText(QStringLiteral("&Vyjmout"));
+  Vloit1->setText(QStringLiteral("V&ložit"));
+  Provstzlohu1->setText(QStringLiteral("Provést &zálohu..."));
+  V2->setText(QStringLiteral("&Vymazat nevyužité obrázky..."));
 }
 
 std::optional<QString> MediaOperations::AskMediumNumber() {
@@ -246,8 +246,9 @@ void MediaOperations::acRemoveFilmExecute(bool byUser) {
           Translate("kteryjstenapri", QStringLiteral("který jste například právě vložily")) + QStringLiteral("\n") +
           Translate("doschrankyana", QStringLiteral("do schránky a následně na jiné ")) + QStringLiteral("\n") +
           QStringLiteral("medium");
-      if (ShowMessage(host_.Window(), DlgKind::Question, text, DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz"))) ==
-          DlgYes)
+      // Enter keeps the picture: another film may share it.
+      if (ShowMessage(host_.Window(), DlgKind::Question, text, DlgYes | DlgNo, Translate("Dotaz", QStringLiteral("Dotaz")),
+                      DlgNo) == DlgYes)
         QFile::remove(QString::fromStdString(picture));
     }
   }

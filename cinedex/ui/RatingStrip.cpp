@@ -8,13 +8,27 @@
 
 namespace cinedex {
 
-QImage PaintStarStrip(bool bright, const QColor& background) {
+namespace {
+
+// `from` moved the share `t` of the way towards `to`.
+QColor Blend(const QColor& from, const QColor& to, double t) {
+  return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                          float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                          float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+}  // namespace
+
+QImage PaintStarStrip(bool bright, const QPalette& palette) {
+  const QColor background = palette.color(QPalette::Button);
+  const QColor text = palette.color(QPalette::ButtonText);
   QImage strip(kStarStripWidth, kStarStripHeight, QImage::Format_RGB888);
   strip.fill(background);
   QPainter p(&strip);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(bright ? QColor(0xB0, 0x6A, 0x00) : QColor(0xA8, 0xA8, 0xA8), 1));
-  p.setBrush(bright ? QColor(0xFF, 0xC8, 0x20) : QColor(0xE2, 0xE2, 0xE2));
+  // An unlit star stays close to the background, whichever way the palette goes.
+  p.setPen(QPen(bright ? QColor(0xB0, 0x6A, 0x00) : Blend(background, text, 0.35), 1));
+  p.setBrush(bright ? QColor(0xFF, 0xC8, 0x20) : Blend(background, text, 0.12));
   const double outer = 7.4, inner = 3.0;
   for (int star = 0; star < kStarStripWidth / kStarSize; ++star) {
     const QPointF centre(star * kStarSize + kStarSize / 2.0, kStarStripHeight / 2.0 + 0.5);

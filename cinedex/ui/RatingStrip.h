@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 
 namespace cinedex {
 
@@ -11,8 +12,9 @@ inline constexpr int kStarStripWidth = 160;
 inline constexpr int kStarStripHeight = 20;
 inline constexpr int kStarSize = 16;
 
-// Ten stars on `background`, 24-bit pixels.
-QImage PaintStarStrip(bool bright, const QColor& background);
+// Ten stars on the palette's button colour, 24-bit pixels: lit ones gold,
+// unlit ones a shade of the palette's own, light or dark.
+QImage PaintStarStrip(bool bright, const QPalette& palette);
 // Copies columns [first, last) of every row, pixel for pixel.
 void CopyColumns(const QImage& from, QImage& to, int first, int last);
 // Columns 0..lit-1 from `bright`, the rest from `dim`.

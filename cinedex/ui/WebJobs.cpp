@@ -103,12 +103,12 @@ void WebJobs::RetranslateUi() {
   acDownloadInfo->setToolTip(acDownloadInfo->text());
   acDownloadInfo->setIconText(QStringLiteral("WWW"));
   acUpdateMovie->setText(
-      Translate("Aktualizovathodnoc", QStringLiteral("Aktualizovat hodnocení vybraného filmu")));
+      Translate("Aktualizovathodnoc", QStringLiteral("&Aktualizovat hodnocení vybraného filmu")));
   acUpdateMedia->setText(
-      Translate("AktualizovathodnocCD", QStringLiteral("Aktualizovat hodnocení vybraného CD/DVD")));
+      Translate("AktualizovathodnocCD", QStringLiteral("Aktualizovat hodnocení vy&braného CD/DVD")));
   acUpdateAll->setText(Translate("Aktualizovathodnocvse",
-                                 QStringLiteral("Aktualizovat hodnocení všech filmů na všech mediích")));
-  for (QAction* a : {acUpdateMovie, acUpdateMedia, acUpdateAll}) a->setToolTip(a->text());
+                                 QStringLiteral("Aktualizovat hodnocení vš&ech filmů na všech mediích")));
+  for (QAction* a : {acUpdateMovie, acUpdateMedia, acUpdateAll}) a->setToolTip(QString(a->text()).remove(QLatin1Char('&')));
   // Short captions for the tool buttons, which have no pictures.
   // The arrow stays outside the texts: a Windows-1250 language file cannot carry it.
   const QString refresh = QStringLiteral("↻ ");

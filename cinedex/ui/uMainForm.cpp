@@ -3,9 +3,11 @@
 #include "BusyPanel.h"
 #include "CatalogueRecords.h"
 #include "CsvImport.h"
+#include "DialogScreenFit.h"
 #include "DialogService.h"
 #include "FilmDetailEditor.h"
 #include "FindingWindowHost.h"
+#include "KeyboardContextMenu.h"
 #include "Language.h"
 #include "LanguageFiles.h"
 #include "LookupCommands.h"
@@ -92,6 +94,8 @@ void TfMainForm::FormCreate() {
   BuildServices();
   BuildMenus();
   BuildToolbars();
+  InstallKeyboardContextMenu(*this);
+  new DialogScreenFit(this);
   RetranslateUi();
   TranslateForm(this);
   tmrBliking->start();

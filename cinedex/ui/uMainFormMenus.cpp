@@ -130,31 +130,35 @@ void TfMainForm::BuildToolbars() {
     tbMedia->addActions({webJobs_->acUpdateMovie, webJobs_->acUpdateMedia, webJobs_->acUpdateAll});
   }
 
-  browser_->AddUpperToolAction(ops.Provstzlohu1);
+  for (QAction* action : {lookupCommands_->acInformation, lookupCommands_->acLangAdmin,
+                          lookupCommands_->acDirectorAdmin, lookupCommands_->acGenreAdmin,
+                          lookupCommands_->acActorAdmin, ops.Provstzlohu1})
+    browser_->AddUpperToolAction(action);
   browser_->AddUpperToolAction(acFind)->setObjectName(QStringLiteral("tbFind"));
-  for (QAction* admin : {lookupCommands_->acLangAdmin, lookupCommands_->acDirectorAdmin,
-                         lookupCommands_->acGenreAdmin, lookupCommands_->acActorAdmin})
-    browser_->AddUpperToolAction(admin);
   browser_->SetFilmListActions({ops.Koprovat1, ops.V1, ops.Vloit1});
 }
 
 void TfMainForm::RetranslateUi() {
   Soubor1->setTitle(Translate("Soubor", QStringLiteral("&Soubor")));
-  acPrintAllMovies->setText(Translate("Tiskseznamu", QStringLiteral("Tisk seznamu filmů...")));
-  ExportdoXLSExcel1->setText(Translate("ExportdoCSV", QStringLiteral("Export do CSV...")));
-  ImportzCSV1->setText(Translate("ImportzCSV", QStringLiteral("Import z CSV...")));
+  acPrintAllMovies->setText(Translate("Tiskseznamu", QStringLiteral("&Tisk seznamu filmů...")));
+  ExportdoXLSExcel1->setText(Translate("ExportdoCSV", QStringLiteral("&Export do CSV...")));
+  ImportzCSV1->setText(Translate("ImportzCSV", QStringLiteral("&Import z CSV...")));
   Konec1->setText(Translate("Konec", QStringLiteral("&Konec")));
-  acFind->setText(Translate("Hledat", QStringLiteral("Hledat...")));
+  acFind->setText(Translate("Hledat", QStringLiteral("&Hledat...")));
   Funkce1->setTitle(Translate("Funkce", QStringLiteral("&Funkce")));
-  Zmnittypmedia1->setTitle(Translate("Zmenittypmedia", QStringLiteral("Změnit typ media...")));
-  Spravovat1->setTitle(Translate("Spravovat", QStringLiteral("&Spravovat")));
+  Zmnittypmedia1->setTitle(Translate("Zmenittypmedia", QStringLiteral("Změnit &typ media...")));
+  Spravovat1->setTitle(Translate("Spravovat", QStringLiteral("Sp&ravovat")));
   Nastaveni1->setTitle(Translate("Nastaveni", QStringLiteral("&Nastavení")));
-  Roztahovatobrzky1->setText(Translate("Roztahovatobr", QStringLiteral("Roztahovat obrázky")));
-  Rozennstrojovlita1->setText(Translate("Rozsirenanastr", QStringLiteral("Rozšířená nástrojová lišta")));
-  Program1->setTitle(Translate("Program", QStringLiteral("Program")));
-  acSetLangs->setText(Translate("Jazykprogramu", QStringLiteral("Jazyk programu...")));
-  Oprogramu1->setText(Translate("Oprogramu", QStringLiteral("O programu...")));
+  Roztahovatobrzky1->setText(Translate("Roztahovatobr", QStringLiteral("&Roztahovat obrázky")));
+  Rozennstrojovlita1->setText(Translate("Rozsirenanastr", QStringLiteral("Rozšířená &nástrojová lišta")));
+  Program1->setTitle(Translate("Program", QStringLiteral("&Program")));
+  acSetLangs->setText(Translate("Jazykprogramu", QStringLiteral("&Jazyk programu...")));
+  Oprogramu1->setText(Translate("Oprogramu", QStringLiteral("&O programu...")));
   tbMedia->setWindowTitle(Translate("Media", QStringLiteral("Média")));
+  // The arrow stays outside the text: a Windows-1250 language file cannot carry it.
+  browser_->SetEmptyHint(Translate("Zacnete", QStringLiteral("Katalog je prázdný. Začněte:")) + QLatin1Char(' ') +
+                         QString(Funkce1->title()).remove(QLatin1Char('&')) + QStringLiteral(" → ") +
+                         Translate("ZacnetePridat", QStringLiteral("Přidat CD/DVD")));
   RetranslateServices();
   // The operations are no widget: no language change reaches them by itself.
   mediaOps_->RetranslateUi();

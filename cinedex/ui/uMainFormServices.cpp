@@ -49,7 +49,7 @@ void TfMainForm::BuildServices() {
 void TfMainForm::StartJokeFetch() { ::StartJokeFetch(imPayPal, ReadServiceAddresses().jokeHost); }
 
 void TfMainForm::RetranslateServices() {
-  A1->setText(Translate("AktualizacezInt", QStringLiteral("Aktualizace z Internetu...")));
+  A1->setText(Translate("AktualizacezInt", QStringLiteral("&Aktualizace z Internetu...")));
   lblDwnldState->setText(Translate("Stavaktualizace", QStringLiteral("Stav aktualizace")));
   discFilms_->RetranslateUi();
 }

@@ -177,3 +177,30 @@ TEST(ReportPageBreak, RowWhoseMemoStartsBelowTheMemoLimitMovesWhole) {
     EXPECT_EQ(PageOf(pages, QStringLiteral("Note%1").arg(i)), page) << i;
   }
 }
+
+TEST(ReportPageBreak, ElementsBelowASplitMemoGoOnWithItsRest) {
+  if (!HavePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  EnsureTestApp();
+  // A 44-pt memo of 40 lines fills three pages; "Konec" follows it (a group
+  // of its own starts at the memo's last bottom), "Vedle" stands beside it.
+  TReportElement memo = Memo(0.1, NumberedLines(40, "Radek "));
+  memo.fontSize = 44;
+  TReportElement after = Label(0.3, "Konec");
+  after.group = "2";
+  const TReportElement beside = MakeElement(TElementClass::Label, 0.8, 0.1, 100, 20, "Vedle");
+  auto painter = PainterWith({MakePage({}, {memo, beside, after}, {})});
+  ASSERT_TRUE(painter);
+  painter->Paint(false);
+  ASSERT_GE(painter->PageCount, 3);
+  const QStringList pages = PrintedPages(*painter);
+  const int last = PageOf(pages, QStringLiteral("Radek 040"));
+  ASSERT_GE(last, 2);
+  EXPECT_EQ(PageOf(pages, QStringLiteral("Vedle")), 0);
+  EXPECT_EQ(PageOf(pages, QStringLiteral("Konec")), last);
+  const TDrawn drawn = Replay(painter->Pages[size_t(last)]);
+  const TDrawnText* end = drawn.Find(QStringLiteral("Konec"));
+  const TDrawnText* lastLine = drawn.Find(QStringLiteral("Radek 040"));
+  ASSERT_TRUE(end && lastLine);
+  EXPECT_GE(end->box.top(), lastLine->box.bottom() - 1);
+  EXPECT_EQ(CutTexts(*painter), "");
+}

@@ -133,7 +133,7 @@ TEST_F(CommandLine, AnOldUtf8CatalogueIsMigratedInMemoryOnly) {
 
 TEST_F(CommandLine, ExportCsvWritesTheSemicolonExportOfEveryFilm) {
   const QString csv = Output("films.csv");
-  const RunResult run = Cinedex({"--export-csv", csv});
+  const RunResult run = Cinedex({"--export-csv=" + csv});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QList<QByteArray> lines = ReadAll(csv).split('\n');
   ASSERT_EQ(lines.size(), 5);  // titles, three films, nothing after the last CR LF
@@ -233,7 +233,10 @@ TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
       {{"--print-pdf", "Seznam filmu", dir.filePath("missing/a.pdf")}, "nelze zapsat"},
       {{"--backup", dir.filePath("missing/a.zip")}, "nepodařilo zapsat"},
       {{"--backup", data + "/Cinedex.xml"}, "katalog"},
+      {{"--export-csv", dir.filePath("folder")}, "folder"},
+      {{"--export-csv", dir.filePath("folder.csv")}, "folder.csv"},
   };
+  for (const char* folder : {"folder", "folder.csv"}) QDir(dir.path()).mkdir(QLatin1String(folder));
   for (const Case& c : cases) {
     const RunResult run = Cinedex(c.args);
     EXPECT_EQ(run.exitCode, 1) << c.args.join(' ').toStdString();
@@ -242,6 +245,9 @@ TEST_F(CommandLine, FailuresExitWithOneAndOneLineOnStandardError) {
     EXPECT_TRUE(lines[0].contains(c.message)) << lines[0].toStdString();
     ExpectCatalogueUntouched();
   }
+  // A failed write leaves no temporary file behind.
+  EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*~*")}, QDir::AllEntries).isEmpty())
+      << QDir(dir.path()).entryList().join(' ').toStdString();
   const RunResult missing = Cinedex({"--data-dir", dir.filePath("nowhere"), "--print-pdf", "Seznam filmu", Output("b.pdf")},
                               false);
   EXPECT_EQ(missing.exitCode, 1);
@@ -299,6 +305,15 @@ TEST_F(CommandLine, UsageErrorsExitWithTwoAndHelpAndVersionWithZero) {
                                              QStringLiteral("Nápověda: Cinedex --help")}))
       << usage.err.toStdString();
   ExpectCatalogueUntouched();
+  // Nothing unknown or incomplete starts the window: one line, the help, exit 2.
+  for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"--data-dir"}, QStringList{"--export-csv"},
+                                  QStringList{"--version=2"}}) {
+    const RunResult run = Cinedex(args, false);
+    EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+    const QStringList lines = run.ErrorLines();
+    ASSERT_EQ(lines.size(), 2) << run.err.toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Nápověda: Cinedex --help"));
+  }
 }
 
 TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {
@@ -325,6 +340,16 @@ TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {
       {{"--backup", "b.zip", "extra"}, CliCommand::Backup, true},
       {{"--version"}, CliCommand::Version, false},
       {{"-h"}, CliCommand::Help, false},
+      {{"/NoDelVersion"}, CliCommand::None, false},
+      {{"-style", "fusion", "--platform=xcb"}, CliCommand::None, false},
+      {{"--bogus"}, CliCommand::None, true},
+      {{"--backup", "b.zip", "-x"}, CliCommand::Backup, true},
+      {{"--data-dir"}, CliCommand::None, true},
+      {{"--data-dir=/x", "--style"}, CliCommand::None, true},
+      {{"--help=yes"}, CliCommand::Help, true},
+      {{"--export-csv=a.csv"}, CliCommand::ExportCsv, false},
+      {{"--print-pdf=T", "a.pdf", "--order=genre"}, CliCommand::PrintPdf, false},
+      {{"--fetch-info=http://x/film", "--source=imdb"}, CliCommand::FetchInfo, false},
   };
   for (const Case& c : cases) {
     const CliRequest request = ParseCommandLine(c.args);
@@ -335,6 +360,10 @@ TEST(CommandLineParsing, WhatMakesACommandAndWhatIsAUsageError) {
   EXPECT_EQ(print.templateName, QStringLiteral("Seznam filmu"));
   EXPECT_EQ(print.output, QStringLiteral("a.pdf"));
   EXPECT_EQ(print.order, PrintOrder::Genre);
+  const CliRequest joined = ParseCommandLine({"--print-pdf=Seznam filmu", "a=b.pdf", "--order=alpha"});
+  EXPECT_EQ(joined.templateName, QStringLiteral("Seznam filmu"));
+  EXPECT_EQ(joined.output, QStringLiteral("a=b.pdf"));
+  EXPECT_EQ(joined.order, PrintOrder::Alphabet);
 }
 
 }  // namespace

@@ -148,14 +148,18 @@ TEST_F(PrePrint, TemplateFailuresShowTheirMessageAndPaintNothing) {
   }
 }
 
-TEST_F(PrePrint, AnEmptyReportsFolderLeavesNothingToChooseAndFailsAsAMissingTemplate) {
+TEST_F(PrePrint, AnEmptyReportsFolderSaysThereIsNoTemplateAndOffersNoPrint) {
   QDir(root + QStringLiteral("Reports")).removeRecursively();
   QDir().mkpath(root + QStringLiteral("Reports"));
   auto d = Dialog();
   EXPECT_EQ(Templates(*d)->count(), 0);
+  const QString text = QStringLiteral("Ve složce \"%1Reports\" není žádná šablona tisku.").arg(root);
+  EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblNoTemplate"))->text(), text);
+  for (const char* name : {"bbnPreview", "btnOK"})
+    EXPECT_FALSE(d->findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
   EXPECT_FALSE(d->Prepare(false));
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Šablona \"%1Reports/.ret\" neexistuje !").arg(root));
+  EXPECT_EQ(dialogs.messages()[0].text, text);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class FakeHost : public FindingHost {
   }
   QStringList MediaNames() const override { return {"CD 001", "DVD 001", "CDS 002"}; }
   QIcon MediumIcon(const std::string&) const override { return icon; }
-  void LocateFilm(const QString& medium, const QString& title) override { located << medium + "|" + title; }
+  void LocateFilm(TDtNode* film) override { located << FromCp1250(RecordValue(film, "guid")); }
   QStringList located;
   QIcon icon;
 };
@@ -173,7 +173,21 @@ TEST_F(FindingDialogTest, DoubleClickLocatesTheFilm) {
   auto& grid = const_cast<TQv_StringGrid&>(dialog->Grid());
   grid.SetCurrentRow(2);
   emit grid.DblClick();
-  EXPECT_EQ(host.located, (QStringList{QStringLiteral("CD 001|Tichá voda ")}));
+  EXPECT_EQ(host.located, (QStringList{QStringLiteral("{2}")}));  // CD 001, Tichá voda
+  // A film deleted since the search is not located.
+  TDtNode* film = CatalogueFilms(store)[1];
+  ASSERT_TRUE(store.DeleteNode(film->Parent(), film));
+  emit grid.DblClick();
+  EXPECT_EQ(host.located.size(), 1);
+
+  // Enter on a found film locates it too.
+  dialog->btnFindClick();
+  dialog->show();
+  grid.setFocus();
+  grid.SetCurrentRow(1);
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_EQ(host.located, (QStringList{QStringLiteral("{2}"), QStringLiteral("{1}")}));
+  EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(FindingDialogTest, ExportsWriteTheChosenFiles) {
@@ -195,6 +209,9 @@ TEST_F(FindingDialogTest, ExportsWriteTheChosenFiles) {
 
   dialogs.answerFile(std::nullopt);  // cancelled: nothing written
   dialog->btnExportClick();
+  // The proposed name and the filter shown match.
+  EXPECT_EQ(dialogs.files()[1].directory, QStringLiteral("Export.xls"));
+  EXPECT_TRUE(dialogs.files()[1].filter.startsWith(QStringLiteral("*.xls (*.xls);;"))) << dialogs.files()[1].filter.toStdString();
   const QString tab = dir.filePath("tab.xls");
   dialogs.answerFile(tab);
   dialog->btnExportClick();

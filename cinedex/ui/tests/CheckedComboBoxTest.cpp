@@ -122,7 +122,7 @@ TEST_F(CheckedComboBoxTest, PopupOpensBelowOrAboveAndClosesOnEscape) {
   combo.setParent(nullptr);
 }
 
-TEST_F(CheckedComboBoxTest, EditColourFollowsTheFocus) {
+TEST_F(CheckedComboBoxTest, EditColourFollowsTheFocusInThePalettesColours) {
   QWidget host;
   combo.setParent(&host);
   auto* other = new QLineEdit(&host);
@@ -132,14 +132,28 @@ TEST_F(CheckedComboBoxTest, EditColourFollowsTheFocus) {
   QObject::connect(&combo, &TCheckedComboBox::OnExit, [&] { ++left; });
   host.show();
   host.activateWindow();
+  // Light and dark: never a fixed white under the palette's own text colour.
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  dark.setColor(QPalette::Text, Qt::white);
+  for (const QPalette& palette : {host.palette(), dark}) {
+    host.setPalette(palette);
+    combo.Edit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(combo.Edit()->palette().color(QPalette::Base), palette.color(QPalette::Base));
+    EXPECT_EQ(combo.Edit()->palette().color(QPalette::Text), palette.color(QPalette::Text));
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(combo.Edit()->palette().color(QPalette::Base), palette.color(QPalette::Window));
+  }
+  EXPECT_EQ(entered, 2);
+  EXPECT_EQ(left, 2);
+  combo.NotFocusColor = QColor(0xF0, 0xF0, 0xF0);  // a chosen colour is kept
   combo.Edit()->setFocus();
-  QApplication::processEvents();
-  EXPECT_EQ(combo.Edit()->palette().color(QPalette::Base), QColor(Qt::white));
   other->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(combo.Edit()->palette().color(QPalette::Base), combo.NotFocusColor);
-  EXPECT_EQ(entered, 1);
-  EXPECT_EQ(left, 1);
+  EXPECT_EQ(combo.Edit()->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
   combo.setParent(nullptr);
 }
 

@@ -108,6 +108,24 @@ TEST_F(FilmDetailEditorTest, SaveWritesEveryControlAndComesBack) {
   EXPECT_EQ(ui->meHodnoceni->displayText(), QStringLiteral("70,25%"));
 }
 
+TEST_F(FilmDetailEditorTest, LettersTheCodePageLacksAreSpelledInLatinAndNamedOnce) {
+  editor->LoadFilmDetail(filmA);
+  ui->edDesc->setText(QStringLiteral("Mañana 東京 ♥"));
+  ui->edAltrTitle3->setText(QStringLiteral("Año"));
+  editor->btnSaveChangesClick();
+  const FilmValues v = ReadFilmValues(filmA);
+  EXPECT_EQ(FromCp1250(v.desc), QStringLiteral("Manana dong jing ?"));
+  EXPECT_EQ(FromCp1250(v.altrTitle3), QStringLiteral("Ano"));
+  // The editor shows what was stored, and the user hears of it once.
+  EXPECT_EQ(ui->edDesc->text(), QStringLiteral("Manana dong jing ?"));
+  EXPECT_FALSE(editor->IsDirty());
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_TRUE(dialogs.messages()[0].text.endsWith(QStringLiteral(": ñ東京♥"))) << dialogs.messages()[0].text.toStdString();
+
+  editor->btnSaveChangesClick();  // nothing left to replace, nothing to tell
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
 TEST_F(FilmDetailEditorTest, DiscCountOfACdSetIsTheMediums) {
   editor->LoadFilmDetail(filmB);
   ui->seNumOfCD->setValue(5);
@@ -148,18 +166,36 @@ TEST_F(FilmDetailEditorTest, EveryEditingControlMarksTheEditorDirty) {
 TEST_F(FilmDetailEditorTest, BlinkingShapeFollowsTheDirtyState) {
   editor->LoadFilmDetail(filmA);
   auto colour = [&] { return ui->pnlBlik->palette().color(QPalette::Window); };
+  const QColor resting = editor->palette().color(QPalette::Window);
   editor->tmrBlikingTimer();
-  EXPECT_EQ(colour(), QColor(Qt::white));
+  EXPECT_EQ(colour(), resting);
   ui->edDesc->setText(QStringLiteral("x"));
   editor->tmrBlikingTimer();
   EXPECT_EQ(colour(), QColor(Qt::red));
   editor->tmrBlikingTimer();
-  EXPECT_EQ(colour(), QColor(Qt::white));
+  EXPECT_EQ(colour(), resting);
   editor->tmrBlikingTimer();
   EXPECT_EQ(colour(), QColor(Qt::red));
   editor->btnSaveChangesClick();
   editor->tmrBlikingTimer();
-  EXPECT_EQ(colour(), QColor(Qt::white));
+  EXPECT_EQ(colour(), resting);
+}
+
+TEST_F(FilmDetailEditorTest, ADarkPaletteColoursEveryPart) {
+  QPalette dark;
+  for (const auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) dark.setColor(role, Qt::white);
+  editor->setPalette(dark);
+  editor->LoadFilmDetail(filmA);  // rated 85,50 %: the last star is unlit
+  for (TCheckedComboBox* box : {ui->cmbGenre, ui->cmbHlActors})
+    EXPECT_EQ(box->Edit()->palette().color(QPalette::Base), dark.color(QPalette::Window)) << box->objectName().toStdString();
+  editor->tmrBlikingTimer();
+  EXPECT_EQ(ui->pnlBlik->palette().color(QPalette::Window), dark.color(QPalette::Window));
+  const QImage& stars = editor->RatingPicture();
+  EXPECT_EQ(stars.pixelColor(8, 10), QColor(0xFF, 0xC8, 0x20));  // a lit star's middle
+  EXPECT_LT(stars.pixelColor(152, 10).lightness(), 100);       // an unlit one stays dark
+  EXPECT_EQ(stars.pixelColor(0, 0), dark.color(QPalette::Button));
 }
 
 TEST_F(FilmDetailEditorTest, SaveQuestion) {
@@ -326,6 +362,36 @@ TEST_F(FilmDetailEditorTest, SaveLookupListsMakesTheFourRecords) {
   editor->LoadLookupLists(partial);
   EXPECT_EQ(ui->cmbLang1->count(), 0);
   EXPECT_EQ(Items(ui->cmbRezie), QStringList({"A ", "B"}));
+}
+
+TEST_F(FilmDetailEditorTest, TypingANameIntoATickListTicksOrAddsIt) {
+  editor->LoadFilmDetail(filmB);
+  QLineEdit* edit = ui->cmbGenre->Edit();
+  Focus(edit);
+  QTest::keyClicks(edit, "ko");  // completed from the list
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Komedie"));
+  EXPECT_EQ(edit->text(), QStringLiteral("Komedie"));
+  QTest::keyClicks(edit, "Krimi");  // no such entry: added through the lookup rule
+  QTest::keyClick(edit, Qt::Key_Enter);
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Komedie,Krimi"));
+  EXPECT_EQ(Value(FindCombo(), "data"), "Akce,Drama,Komedie,Krimi");
+  QTest::keyClicks(edit, "Western");
+  QTest::keyClick(edit, Qt::Key_Escape);  // dropped
+  EXPECT_EQ(ui->cmbGenre->Text(), QStringLiteral("Komedie,Krimi"));
+  EXPECT_EQ(edit->text(), QStringLiteral("Komedie,Krimi"));
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_TRUE(editor->IsDirty());
+}
+
+TEST_F(FilmDetailEditorTest, TitleRowsAndSwapButtonsSayWhatTheyAre) {
+  const std::pair<QWidget*, QString> cases[] = {
+      {ui->edTitle, QStringLiteral("Název filmu; podle něj se řadí seznam filmů")},
+      {ui->edAltrTitle2, QStringLiteral("2. alternativní název")},
+      {ui->sbChange1, QStringLiteral("Prohodit názvy: název filmu ⇅ 1. alternativní název")},
+      {ui->sbChange3, QStringLiteral("Prohodit názvy: 2. alternativní název ⇅ 3. alternativní název")},
+  };
+  for (const auto& [widget, tip] : cases) EXPECT_EQ(widget->toolTip(), tip) << widget->objectName().toStdString();
 }
 
 TEST_F(FilmDetailEditorTest, TickListMenuAddsAndRemoves) {

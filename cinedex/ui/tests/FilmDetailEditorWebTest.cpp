@@ -42,8 +42,8 @@ TEST_F(FilmDetailEditorTest, SwapButtonsSwapTitlesAndLanguages) {
 }
 
 TEST_F(FilmDetailEditorTest, StarStripLightsTheRatedColumns) {
-  const QImage bright = PaintStarStrip(true, editor->palette().color(QPalette::Button));
-  const QImage dim = PaintStarStrip(false, editor->palette().color(QPalette::Button));
+  const QImage bright = PaintStarStrip(true, editor->palette());
+  const QImage dim = PaintStarStrip(false, editor->palette());
   auto column = [](const QImage& img, int x) {
     QList<QRgb> c;
     for (int y = 0; y < img.height(); ++y) c << img.pixel(x, y);
@@ -368,7 +368,7 @@ TEST_F(FilmDetailEditorTest, AboutTextIsEditedAndMarked) {
   AnswerTextViewer(QStringLiteral("Řádek 1\nŘádek 2"), &shown);
   ui->bbnAboutMovie->click();
   EXPECT_EQ(shown, QStringLiteral("o filmu"));
-  EXPECT_EQ(FromCp1250(Value(filmA, "AboutText")), QStringLiteral("Řádek 1\nŘádek 2"));
+  EXPECT_EQ(FromCp1250(Value(filmA, "AboutText")), QStringLiteral("Řádek 1\r\nŘádek 2"));
   EXPECT_FALSE(ui->shAdInfoExists->isHidden());
   AnswerTextViewer(QString(), &shown);
   ui->bbnAboutMovie->click();
@@ -389,6 +389,9 @@ TEST_F(FilmDetailEditorTest, AboutTextKeepsItsStoredLineBreaks) {
       {"mixed\r\nends\nand\rlone", std::nullopt, "mixed\r\nends\nand\rlone"},
       {"a\r\nb", QStringLiteral("a\nb\nc"), "a\r\nb\r\nc"},  // edited: the stored breaks
       {"a\nb", QStringLiteral("a\nb\nc"), "a\nb\nc"},
+      {"", QStringLiteral("a\nb"), "a\r\nb"},  // a new text: the catalogue's CR LF
+      {"one line", QStringLiteral("a\nb"), "a\r\nb"},
+      {"", QStringLiteral("Se\u00F1or"), "Senor"},  // letters the code page lacks in Latin
   };
   for (const Case& c : cases) {
     store.SetValue(filmA, "AboutText", c.stored);

@@ -9,10 +9,13 @@
 #include "LookupCommands.h"
 #include "MainFormFixture.h"
 #include "StatisticsChart.h"
+#include "Translate.h"
 #include "uItemsEditor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -313,6 +316,26 @@ TEST(ItemsProgress, TheMemoFillsInBatchesWhileTheEventLoopRuns) {
   EXPECT_FALSE(progress.Filling());
 }
 
+
+TEST(ItemsProgress, TheCaptionFollowsALanguageChosenWhileItIsShown) {
+  MediaTestApp();
+  class English : public TranslationSource {
+   public:
+    std::optional<QString> find(std::string_view key) const override {
+      if (key == "Vytvarimstrukt") return QStringLiteral(" Building the film dependencies... ");
+      return std::nullopt;
+    }
+  } english;
+  TfItemsProgress progress;
+  progress.Fill(0, [](int i) { return QString::number(i); }, 1, [] {});
+  auto* box = progress.findChild<QGroupBox*>("gbProgress");
+  EXPECT_TRUE(box->title().startsWith(QStringLiteral(" Vytva"))) << box->title().toStdString();
+  SetTranslationSource(&english);
+  QEvent change(QEvent::LanguageChange);
+  QApplication::sendEvent(&progress, &change);
+  SetTranslationSource(nullptr);
+  EXPECT_EQ(box->title(), QStringLiteral(" Building the film dependencies... 0 "));
+}
 }  // namespace
 
 namespace {

@@ -5,8 +5,10 @@
 #include "Language.h"
 #include "LanguageProperties.h"
 #include "MediaOperationsFixture.h"
+#include "Mnemonics.h"
 #include "QtCzech.h"
 #include "RootDir.h"
+#include "QtText.h"
 #include "Translate.h"
 #include "XmlDsq4.h"
 #include "uAddMovieDlg.h"
@@ -33,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -235,6 +238,35 @@ TEST_F(LanguageDriftTest, EveryKeyOfTheCodeHasItsEnglish) {
                                  << missing.join(QStringLiteral(", ")).toStdString();
 }
 
+TEST_F(LanguageDriftTest, EveryShippedLanguageFileIsWellFormedXml) {
+  // A translator's editor and every ordinary XML tool read these files too.
+  const QStringList files = QDir(kLangs).entryList({QStringLiteral("*.xml")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    QFile file(kLangs + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    QXmlStreamReader reader(FromCp1250(file.readAll().toStdString()));
+    while (!reader.atEnd()) reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << name.toStdString() << ":" << reader.lineNumber() << ": "
+                                    << reader.errorString().toStdString();
+  }
+}
+
+TEST_F(LanguageDriftTest, EnglishTextsReadAsTheyShow) {
+  TLanguage english;
+  english.LoadLanguageFile(kEnglish, nullptr, QString::fromStdString(root));
+  const struct {
+    const char* key;
+    QString text;
+  } cases[] = {
+      {"Soubor", QStringLiteral("&File")},  // a mnemonic, not an entity
+      {"nenalezeno", QStringLiteral("\"%1\" - not found!")},
+      // The tick list's command deletes the highlighted row, never the ticked ones.
+      {"Smazatoznaceny", QStringLiteral("De&lete the highlighted row")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(english.find(c.key).value_or(QString()), c.text) << c.key;
+}
+
 TEST_F(LanguageDriftTest, EveryControlTextOfEveryFormHasItsEnglish) {
   const FileView file(kEnglish);
   OpenFormsThroughTheProbe();
@@ -365,6 +397,8 @@ TEST_F(LanguageDriftTest, EnglishLeavesNoCzechAndCzechComesBackWhole) {
   }
   EXPECT_TRUE(leftInCzech.isEmpty()) << leftInCzech.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(Translate("Chyba", QStringLiteral("Chyba")), "Error");
+  const QStringList mnemonics = MenuMnemonicFaults(*main);
+  EXPECT_TRUE(mnemonics.isEmpty()) << mnemonics.join(QLatin1Char('\n')).toStdString();
 
   main->SetLanguageFile(dir.path() + QStringLiteral("/Langs/Czech.xml"));
   const std::map<QString, QStringList> back = AllTexts();

@@ -6,6 +6,7 @@
 #include "FilmTitlePanel.h"
 #include "MediaImages.h"
 #include "MediaOperations.h"
+#include "Mnemonics.h"
 #include "QtText.h"
 #include "RootDir.h"
 #include "TerminationSignals.h"
@@ -17,12 +18,16 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -352,6 +357,52 @@ TEST_F(MainFormTest, SavedSettingsComeBackAtTheNextStart) {
   EXPECT_TRUE(Action("Roztahovatobrzky1")->isChecked());
 }
 
+TEST_F(MainFormTest, UpperToolbarOffersInformationTheAdministratorsBackupAndFind) {
+  WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+  Start();
+  QStringList names;
+  for (const QAction* action : qobject_cast<QToolBar*>(C().pnlLeftTop)->actions())
+    if (!action->objectName().isEmpty()) names << action->objectName();
+  EXPECT_EQ(names, (QStringList{"acInformation", "acLangAdmin", "acDirectorAdmin", "acGenreAdmin", "acActorAdmin",
+                                "Provstzlohu1", "acFind"}));
+}
+
+TEST_F(MainFormTest, EveryMenuItemHasAMnemonicOfItsOwn) {
+  WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
+  Start();
+  QStringList faults = MenuMnemonicFaults(*form);
+  faults += MnemonicFaults(QStringLiteral("lbxFilms"), C().lbxFilms->actions());
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainFormTest, ShiftF10OpensTheFilmListsMenu) {
+  WriteDatabase(Catalogue("DBversion=\"3\" mediasindex=\"2\"", kMedia));
+  Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  C().lbxFilms->setFocus();
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* action : menu->actions()) shown << action->objectName();
+      menu->close();
+    }
+  });
+  QTest::keyClick(C().lbxFilms, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(shown, (QStringList{"Koprovat1", "V1", "Vloit1"}));
+}
+
+TEST_F(MainFormTest, AnEmptyTreeSaysWhereToBegin) {
+  for (const bool empty : {true, false}) {
+    WriteDatabase(Catalogue("DBversion=\"3\"", empty ? "" : kMedia));
+    Start();
+    const auto* hint = form->findChild<QLabel*>(QStringLiteral("lblEmptyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->isHidden(), !empty);
+    EXPECT_EQ(hint->text(), QStringLiteral("Katalog je prázdný. Začněte: Funkce → Přidat CD/DVD"));
+  }
+}
+
 TEST_F(MainFormTest, APositionStoredNearTheScreensCornerStartsTheWindowInsideTheScreen) {
   WriteDatabase(Catalogue("DBversion=\"3\" top=\"0.9\" left=\"0.9\"", kMedia));
   Start();
@@ -385,7 +436,7 @@ TEST_F(MainFormTest, WhatsNewIsShownAndVersionMarkerRemovedUnlessAsked) {
   }
 }
 
-TEST_F(MainFormTest, RenamingRefusesBlankNamesAndKeepsBlanksAroundOthers) {
+TEST_F(MainFormTest, RenamingRefusesBlankAndTakenNamesAndSortsTheTree) {
   WriteDatabase(Catalogue("DBversion=\"3\"", kMedia));
   Start();
   form->show();
@@ -411,9 +462,23 @@ TEST_F(MainFormTest, RenamingRefusesBlankNamesAndKeepsBlanksAroundOthers) {
   EXPECT_EQ(MediumName(B().SelectedMedium()), ToCp1250("DVD 003 Švec"));
 
   rename(3, " Nové DVD ");
-  EXPECT_EQ(tree->topLevelItem(3)->text(0), " Nové DVD ");
   EXPECT_EQ(MediumName(B().SelectedMedium()), ToCp1250(" Nové DVD "));
+  EXPECT_EQ(B().SelectedMediumText(), " Nové DVD ");
   EXPECT_EQ(dialogs.messages().size(), 1u);
+
+  // Another medium's label is refused as when adding one.
+  const int renamed = tree->indexOfTopLevelItem(tree->currentItem());
+  rename(renamed, "DVD 002 ");
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messages()[1].text, "Toto číslo je již použito");
+  EXPECT_EQ(MediumName(B().SelectedMedium()), ToCp1250(" Nové DVD "));
+
+  // The tree sorts again; the renamed medium stays selected.
+  rename(0, "XX 001");
+  const int last = tree->topLevelItemCount() - 1;
+  EXPECT_EQ(tree->topLevelItem(last)->text(0), "XX 001");
+  EXPECT_EQ(B().SelectedMediumIndex(), last);
+  EXPECT_EQ(MediumName(B().SelectedMedium()), "XX 001");
 }
 
 TEST_F(MainFormTest, ArrowKeysMoveBetweenTreeAndList) {

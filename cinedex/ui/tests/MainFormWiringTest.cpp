@@ -277,7 +277,7 @@ TEST_F(MainFormWiringTest, RenamingAMediumTakesEnterFromTheSaveButtonAndOutlives
 TEST_F(MainFormWiringTest, PrintListOpensThePrintDialogOverEveryFilmInCatalogueOrder) {
   QAction* print = Action("acPrintAllMovies");
   ASSERT_NE(print, nullptr);
-  EXPECT_EQ(print->text(), QStringLiteral("Tisk seznamu filmů..."));
+  EXPECT_EQ(print->text(), QStringLiteral("&Tisk seznamu filmů..."));
   EXPECT_TRUE(form->findChild<QMenu*>(QStringLiteral("Soubor1"))->actions().contains(print));
   std::vector<std::string> names;
   QTimer::singleShot(0, [&] {

@@ -141,6 +141,7 @@ TEST_F(MediaOperationsTest, RemovingAFilmAsksAboutItAndItsPicture) {
     EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Určitě si přejete film \"Alfa\" smazat ze seznamu ?"));
     if (c.answers.size() > 1) {
       EXPECT_TRUE(dialogs.messages()[1].text.startsWith(QStringLiteral("Přejete si smazat i obrázek?\n\n")));
+      EXPECT_EQ(dialogs.messages()[1].defaultButton, DlgNo);  // Enter keeps a picture others may share
     }
     if (c.filmGone) {
       EXPECT_EQ(browser->SelectedFilm(), Film("Beta"));  // the next film takes the place
