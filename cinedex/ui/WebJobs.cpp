@@ -169,7 +169,15 @@ bool WebJobs::ParserFitsAddress(const QString& url, int source) {
 void WebJobs::acDownloadInfoExecute() {
   if (running_ || !editor_.Film()) return;
   const int source = editor_.SelectedSource();
-  if (!ParserFitsAddress(editor_.UrlText(), source)) return;
+  // The question comes before the source follows the address (the URL edit
+  // loses the focus to it), and the answer decides: Ano keeps the chosen
+  // source, Ne lets it follow the address and fetches nothing.
+  editor_.KeepSourceForUrl(editor_.UrlText());
+  if (!ParserFitsAddress(editor_.UrlText(), source)) {
+    editor_.KeepSourceForUrl(QString());
+    editor_.edURLExit();
+    return;
+  }
   QString url = editor_.UrlText();
   if (url.trimmed().isEmpty()) {
     const std::optional<QString> answer = AskText(
@@ -190,6 +198,11 @@ void WebJobs::acDownloadInfoExecute() {
     WaitingShown shown(*waiting_, running_);
     fetched = FetchWithWaiting(*waiting_, FetchAddressOf(url), reviewFile, source, cancel_);
   }
+  // Storno: the user ended it, nothing is shown or taken over.
+  if (fetched.cancelled) {
+    if (!review.isEmpty()) QFile::remove(review);
+    return;
+  }
   for (const TWebMessage& error : fetched.errors) ReportFailure(false, "acDownloadInfo", error);
   const TFilmWebInfo& info = fetched.download.Info;
   if (info.Parsed) {
@@ -198,7 +211,8 @@ void WebJobs::acDownloadInfoExecute() {
       // Without a film's own file name the picture cannot become its cover.
       DownloadedInfo taken = review_->Result();
       if (scratch) taken.chkPicture = false;
-      editor_.ApplyDownloadedInfo(taken, false);
+      if (!editor_.ApplyDownloadedInfo(taken, false))
+        ShowError("Obrazeksenepod0", "Obrázek se nepodařilo nahrát !");
       editor_.SetUrlText(url);
       StoreFilmUrl(url);
       emit InfoTakenOver();

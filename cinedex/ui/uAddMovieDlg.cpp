@@ -1,5 +1,8 @@
 #include "uAddMovieDlg.h"
 
+#include "FilmSites.h"
+#include "LedThread.h"
+
 #include "Translate.h"
 #include "XmlDsq4.h"
 #include "XmlUtil.h"
@@ -93,9 +96,11 @@ void TfAddMovieDlg::RetranslateUi() {
   gbMovieName->setTitle(QStringLiteral(" Název filmu "));
   chkDownloadInfoNow->setText(QStringLiteral("Vyhledat informace o filmu hned"));
   chkAllServers->setText(QStringLiteral("Na všech serverech"));
-  chkIMDB->setText(QStringLiteral("www.imdb.com"));
-  chkCSFD->setText(QStringLiteral("www.csfd.cz"));
-  chkFDB->setText(QStringLiteral("www.fdb.cz"));
+  // The hosts the catalogue is set to search, as the lamps name them.
+  const SiteHosts hosts = ReadSiteHosts(store_);
+  chkIMDB->setText(QString::fromStdString(LampHostName(hosts.imdb)));
+  chkCSFD->setText(QString::fromStdString(LampHostName(hosts.csfd)));
+  chkFDB->setText(QString::fromStdString(LampHostName(hosts.fdb)));
   btnOk->setText(QStringLiteral("Ok"));
   btnCancel->setText(QStringLiteral("Storno"));
 }

@@ -15,8 +15,9 @@ namespace cinedex {
 namespace {
 
 constexpr int kWidth = 317;
-constexpr int kHeight = 75;
-constexpr int kBatchHeight = 105;  // room for the batch line and "Storno"
+// Taller than the described 75: every job offers "Storno", so a silent
+// server never holds the user.
+constexpr int kHeight = 105;
 constexpr int kSpinMs = 50;
 
 QProgressBar* NewBar(const char* name, QWidget* parent) {
@@ -85,9 +86,7 @@ void TfWaiting::SetBatchPosition(int film, int count) {
   count_ = count;
   lblBatch->setText(count > 0 ? Translate("Filmzcelkem", QStringLiteral("Film %1 z %2")).arg(film).arg(count)
                               : QString());
-  lblBatch->setVisible(count > 0);
-  btnStorno->setVisible(count > 0);
-  setFixedSize(kWidth, count > 0 ? kBatchHeight : kHeight);
+  setFixedSize(kWidth, kHeight);
 }
 
 void TfWaiting::ShowOverMainWindow() {

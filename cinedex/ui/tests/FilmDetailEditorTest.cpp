@@ -162,6 +162,15 @@ TEST_F(FilmDetailEditorTest, BlinkingShapeFollowsTheDirtyState) {
   EXPECT_EQ(colour(), QColor(Qt::white));
 }
 
+TEST_F(FilmDetailEditorTest, AnAmpersandInTheTitleIsShownNotTakenAsAShortcut) {
+  editor->LoadFilmDetail(filmA);
+  ui->edTitle->setText(QStringLiteral("Tom & Jerry"));
+  editor->edTitleExit();
+  EXPECT_EQ(ui->gbTitles->title(), QStringLiteral("Tom && Jerry"));
+  EXPECT_EQ(editor->TitleCaption(), QStringLiteral("Tom & Jerry"));
+  EXPECT_EQ(listItem, QStringLiteral("Tom & Jerry"));
+}
+
 TEST_F(FilmDetailEditorTest, SaveQuestion) {
   editor->LoadFilmDetail(filmA);
   EXPECT_FALSE(editor->AskSaveChanges());

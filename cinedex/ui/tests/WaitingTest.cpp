@@ -28,7 +28,7 @@ TEST(WaitingTest, SpinnerCyclesItsEightCharactersWhileShownOnly) {
   waiting.ShowOverMainWindow();
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 50);
-  EXPECT_EQ(waiting.size(), QSize(317, 75));
+  EXPECT_EQ(waiting.size(), QSize(317, 105));
   EXPECT_EQ(waiting.geometry().center(), main.frameGeometry().center());
 
   // Each tick of the timer moves the spinner one step; the ticks are sent here.
@@ -52,7 +52,8 @@ TEST(WaitingTest, BatchShowsWhichFilmOfHowManyAndStornoRequestsTheEnd) {
   auto* storno = waiting.findChild<QPushButton*>(QStringLiteral("btnStorno"));
   ASSERT_TRUE(batch && storno);
   waiting.ShowOverMainWindow();
-  EXPECT_TRUE(storno->isHidden());  // a single film has no batch to end
+  EXPECT_FALSE(storno->isHidden());  // a single film's fetch can be ended too
+  EXPECT_TRUE(batch->text().isEmpty());
 
   waiting.SetBatchPosition(2, 12);
   EXPECT_EQ(batch->text(), QStringLiteral("Film 2 z 12"));
