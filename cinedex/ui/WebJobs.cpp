@@ -135,11 +135,6 @@ std::string WebJobs::PictureTarget(const char* extension, std::unique_ptr<QTempo
                             : std::string();
 }
 
-void WebJobs::ShowError(const char* key, const char* text) {
-  ShowMessage(&window_, DlgKind::Error, Translate(key, QString::fromUtf8(text)), DlgOk,
-              Translate("Chyba", QStringLiteral("Chyba")));
-}
-
 void WebJobs::ReportFailure(bool batch, const char* context, const TWebMessage& message) {
   const QString text = Translate(message.Key, QString::fromStdString(message.Text));
   if (!batch) {
@@ -212,7 +207,7 @@ void WebJobs::acDownloadInfoExecute() {
       DownloadedInfo taken = review_->Result();
       if (scratch) taken.chkPicture = false;
       if (!editor_.ApplyDownloadedInfo(taken, false))
-        ShowError("Obrazeksenepod0", "Obrázek se nepodařilo nahrát !");
+        ReportFailure(false, "acDownloadInfo", {"Obrazeksenepod0", "Obrázek se nepodařilo nahrát !"});
       editor_.SetUrlText(url);
       StoreFilmUrl(url);
       emit InfoTakenOver();
