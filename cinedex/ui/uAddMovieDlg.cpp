@@ -1,7 +1,6 @@
 #include "uAddMovieDlg.h"
 
 #include "FilmSites.h"
-#include "LedThread.h"
 
 #include "Translate.h"
 #include "XmlDsq4.h"
@@ -19,6 +18,13 @@
 namespace cinedex {
 
 namespace {
+
+// A site as the catalogue names it: host and port, without the scheme.
+QString SiteCaption(const std::string& host) {
+  const std::string base = SiteBaseAddress(host);
+  const size_t scheme = base.find("://");
+  return QString::fromStdString(scheme == std::string::npos ? base : base.substr(scheme + 3));
+}
 
 constexpr const char* kOptionsPath = "Options\\AddMovieDlg";
 
@@ -96,11 +102,11 @@ void TfAddMovieDlg::RetranslateUi() {
   gbMovieName->setTitle(QStringLiteral(" Název filmu "));
   chkDownloadInfoNow->setText(QStringLiteral("Vyhledat informace o filmu hned"));
   chkAllServers->setText(QStringLiteral("Na všech serverech"));
-  // The hosts the catalogue is set to search, as the lamps name them.
+  // The hosts the catalogue is set to search.
   const SiteHosts hosts = ReadSiteHosts(store_);
-  chkIMDB->setText(QString::fromStdString(LampHostName(hosts.imdb)));
-  chkCSFD->setText(QString::fromStdString(LampHostName(hosts.csfd)));
-  chkFDB->setText(QString::fromStdString(LampHostName(hosts.fdb)));
+  chkIMDB->setText(SiteCaption(hosts.imdb));
+  chkCSFD->setText(SiteCaption(hosts.csfd));
+  chkFDB->setText(SiteCaption(hosts.fdb));
   btnOk->setText(QStringLiteral("Ok"));
   btnCancel->setText(QStringLiteral("Storno"));
 }
