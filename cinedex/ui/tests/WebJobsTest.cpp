@@ -144,6 +144,18 @@ class WebJobsTest : public ::testing::Test {
     timer->start();
   }
   void ShowFilm(int index) { form->Browser()->ShowFilmIndex(index); }
+  // The page at `path` never comes; the waiting window's "Storno" is pressed once it is asked for.
+  void SilentUntilStorno(const std::string& path) {
+    server.On(path, [](TestHttpServer& s, int socket, const std::string&) { s.WaitForHangUp(socket); });
+    auto* timer = new QTimer(form.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer, path] {
+      if (server.LastRequest(path).empty()) return;
+      timer->stop();
+      QTest::mouseClick(Jobs().Waiting().findChild<QPushButton*>(QStringLiteral("btnStorno")), Qt::LeftButton);
+    });
+    timer->start();
+  }
 
   QTemporaryDir dir;
   std::string root;
@@ -321,15 +333,7 @@ TEST_F(WebJobsTest, FailuresDoNotStopABatchAndGoToTheDiagnosticLog) {
 
 TEST_F(WebJobsTest, StornoWhileTheThirdPageWaitsOnASilentServerEndsTheBatchKeepingTheTwoSaved) {
   // The third page never comes; only Storno ends its wait.
-  server.On("/film/3", [](TestHttpServer& s, int socket, const std::string&) { s.WaitForHangUp(socket); });
-  auto* timer = new QTimer(form.get());
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer] {
-    if (server.LastRequest("/film/3").empty()) return;
-    timer->stop();
-    QTest::mouseClick(Jobs().Waiting().findChild<QPushButton*>(QStringLiteral("btnStorno")), Qt::LeftButton);
-  });
-  timer->start();
+  SilentUntilStorno("/film/3");
   dialogs.answer(DlgYes);
   dialogs.answer(DlgOk);
   Jobs().acUpdateMedia->trigger();
@@ -409,15 +413,7 @@ TEST_F(WebJobsTest, ATakenOverPictureThatCannotBeShownIsReported) {
 }
 
 TEST_F(WebJobsTest, StornoEndsASingleFilmsFetchFromASilentServerWithNothingTakenOver) {
-  server.On("/film/2", [](TestHttpServer& s, int socket, const std::string&) { s.WaitForHangUp(socket); });
-  auto* timer = new QTimer(form.get());
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer] {
-    if (server.LastRequest("/film/2").empty()) return;
-    timer->stop();
-    QTest::mouseClick(Jobs().Waiting().findChild<QPushButton*>(QStringLiteral("btnStorno")), Qt::LeftButton);
-  });
-  timer->start();
+  SilentUntilStorno("/film/2");
   ShowFilm(1);
   Jobs().acDownloadInfo->trigger();
   EXPECT_TRUE(dialogs.messages().empty());  // no error box for what the user ended
