@@ -9,6 +9,7 @@
 #include "FilmPageSetup.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <sstream>
@@ -117,6 +118,41 @@ void BM_ParseFilmPageSize(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(page.size()));
 }
 BENCHMARK(BM_ParseFilmPageSize)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The worst pages for memory: 8 MB (the most a film or result page may have)
+// of nothing but breaks, so every byte starts a line or a piece. peak_MB is
+// the process's peak resident size; run one case at a time
+// (--benchmark_filter=BM_HostileFilmPage/imdb_slashes) to read its own peak.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+}
+
+constexpr size_t kHostileBytes = 8 << 20;
+
+void BM_HostileFilmPage(benchmark::State& state, int source, char fill) {
+  const std::string page(kHostileBytes, fill);
+  const TFilmPageSetup setup = Setup(source);
+  for (auto _ : state) benchmark::DoNotOptimize(ParseFilmPage(page, setup));
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK_CAPTURE(BM_HostileFilmPage, imdb_breaks, kSourceImdb, '\n')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostileFilmPage, imdb_slashes, kSourceImdb, '/')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostileFilmPage, csfd_quotes, kSourceCsfd, '"')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostileFilmPage, fdb_breaks, kSourceFdb, '\r')->Unit(benchmark::kMillisecond);
+
+void BM_HostileResultPage(benchmark::State& state, int source) {
+  const std::string page(kHostileBytes, '<');
+  for (auto _ : state) {
+    TResultList results;
+    ReadSearchResults(source, page, "https://www.example.com", results);
+    benchmark::DoNotOptimize(results);
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK_CAPTURE(BM_HostileResultPage, imdb, kSourceImdb)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostileResultPage, csfd, kSourceCsfd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "DwnldThread.h"
 
-#include "HtmlDecode.h"
+#include "PageCharset.h"
 #include "SearchResults.h"
 #include "StopFlags.h"
 
@@ -54,8 +54,8 @@ void TDwnldThread::SearchSite(int source) {
       continue;
     }
     if (!ok) return;
-    std::string text = page.str();
-    if (source == kSourceCsfd) text = Utf8ToAnsiText(text);
+    // Every site's page in Windows-1250, by the charset it declares (or UTF-8 when valid).
+    const std::string text = PageToCp1250(page.view(), progress.Headers);
     emit ResultsPage(source, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     return;
   }

@@ -87,7 +87,9 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   // The save question; true when it asked.
   bool AskSaveChanges();
   void btnSaveChangesClick();
-  void ApplyDownloadedInfo(const DownloadedInfo& info, bool ratingOnly);
+  // The ticked facts into the edits; false when the taken-over picture became
+  // the cover but cannot be shown.
+  bool ApplyDownloadedInfo(const DownloadedInfo& info, bool ratingOnly);
   bool SaveIsDefault() const { return saveDefault_; }
   // One tick of the window's 250 ms timer.
   void tmrBlikingTimer();
@@ -109,6 +111,10 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   void acAboutMovieExecute();
   void btnLoadPictureClick();
   void edURLExit();
+  // The user confirmed the chosen source for this address (the parser
+  // question answered Ano): leaving the URL edit with it keeps the source
+  // instead of choosing it by the address. An empty text forgets it.
+  void KeepSourceForUrl(const QString& url) { sourceKeptFor_ = url; }
   void edURLDblClick();
 
  protected:
@@ -140,6 +146,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   // Tells the user which letters were spelled in Latin, when any were.
   void TellReplacedLetters(const ReplacedLetters& replaced);
   void ShowCover();
+  void SetTitleCaption(const QString& title);
   void ClearCover();
   void SetRatingText(const QString& text);
   // The rating text and its mask without a change notice.
@@ -211,6 +218,7 @@ class TFilmDetailEditor : public QWidget, public FilmDetailPart {
   bool blinkPhase_ = false;
   bool lampsByTcp_ = false;
   SiteHosts hosts_;
+  QString sourceKeptFor_;
   TCheckedComboBox* lastTickCombo_ = nullptr;  // the one popCombos acts on
   QImage brightStars_, dimStars_, visibleStars_;
 };

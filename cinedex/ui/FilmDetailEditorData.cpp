@@ -54,7 +54,12 @@ void TFilmDetailEditor::SetDirty(bool on) {
   btnSaveChanges->setFont(f);
 }
 
-QString TFilmDetailEditor::TitleCaption() const { return gbTitles->title(); }
+QString TFilmDetailEditor::TitleCaption() const { return QString(gbTitles->title()).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+// A group box takes "&" as the mark of a shortcut letter: the title shows it doubled.
+void TFilmDetailEditor::SetTitleCaption(const QString& title) {
+  gbTitles->setTitle(QString(title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
 
 void TFilmDetailEditor::edTitleChange() { SetDirty(true); }
 
@@ -179,7 +184,7 @@ void TFilmDetailEditor::ClearFilmDetail() {
 }
 
 void TFilmDetailEditor::FillControls(const FilmValues& v) {
-  gbTitles->setTitle(FromCp1250(v.name));
+  SetTitleCaption(FromCp1250(v.name));
   edTitle->setText(FromCp1250(v.name));
   edAltrTitle1->setText(FromCp1250(v.altrTitle1));
   edAltrTitle2->setText(FromCp1250(v.altrTitle2));
@@ -241,6 +246,7 @@ void TFilmDetailEditor::TellReplacedLetters(const ReplacedLetters& replaced) {
 
 void TFilmDetailEditor::LoadFilmDetail(TDtNode* film) {
   ClearFilmDetail();
+  sourceKeptFor_.clear();
   film_ = film;
   if (!film) {
     setEnabled(false);
@@ -294,7 +300,7 @@ bool TFilmDetailEditor::AskSaveChanges() {
 }
 
 void TFilmDetailEditor::edTitleExit() {
-  gbTitles->setTitle(edTitle->text());
+  SetTitleCaption(edTitle->text());
   if (film_) host_.ShowFilmTitle(edTitle->text());
 }
 
@@ -349,11 +355,12 @@ void TFilmDetailEditor::btnLoadPictureClick() {
   ShowCover();
 }
 
-void TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool ratingOnly) {
+bool TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool ratingOnly) {
   if (ratingOnly) {
     SetRatingText(FromCp1250(info.score));
-    return;
+    return true;
   }
+  bool coverShown = true;
   if (info.chkTitle1) {
     edTitle->setText(FromCp1250(info.title1));
     edTitleExit();
@@ -396,19 +403,22 @@ void TFilmDetailEditor::ApplyDownloadedInfo(const DownloadedInfo& info, bool rat
         QFile::remove(cover);
         QFile::rename(pictureFile, cover);
       }
-      ShowCover();
+      coverShown = LoadCover();  // the job tells the user when it cannot
     } else {
       QFile::remove(pictureFile);
     }
   }
   if (info.chkScore) SetRatingText(FromCp1250(info.score));
+  // A default language fills only a language not given yet: the film's own stays.
   for (QComboBox* c : LanguageCombos()) {
+    if (!c->currentText().trimmed().isEmpty()) continue;
     const std::string path = "Options\\DefComboLang\\" + c->objectName().toStdString();
     const QString def = FromCp1250(XmlReadPathStr(store_.Root(), path, "", false));
     const int index = c->findText(def, Qt::MatchFixedString);
     if (!def.isEmpty() && index >= 0) c->setCurrentIndex(index);
   }
   SetDirty(true);
+  return coverShown;
 }
 
 }  // namespace cinedex

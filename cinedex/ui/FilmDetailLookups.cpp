@@ -280,7 +280,8 @@ void TFilmDetailEditor::sbChange3Click() {
 
 void TFilmDetailEditor::edURLExit() {
   SetSaveDefault(true);
-  SetSource(SourceFromUrl(ToCp1250(edURL->text()), hosts_, Source()));
+  if (sourceKeptFor_.isEmpty() || edURL->text() != sourceKeptFor_)
+    SetSource(SourceFromUrl(ToCp1250(edURL->text()), hosts_, Source()));
 }
 
 bool TFilmDetailEditor::TakeWebAddress(const QString& url, int source) {

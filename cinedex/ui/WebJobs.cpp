@@ -135,11 +135,6 @@ std::string WebJobs::PictureTarget(const char* extension, std::unique_ptr<QTempo
                             : std::string();
 }
 
-void WebJobs::ShowError(const char* key, const char* text) {
-  ShowMessage(&window_, DlgKind::Error, Translate(key, QString::fromUtf8(text)), DlgOk,
-              Translate("Chyba", QStringLiteral("Chyba")));
-}
-
 void WebJobs::ReportFailure(bool batch, const char* context, const TWebMessage& message) {
   const QString text = Translate(message.Key, QString::fromStdString(message.Text));
   if (!batch) {
@@ -169,7 +164,15 @@ bool WebJobs::ParserFitsAddress(const QString& url, int source) {
 void WebJobs::acDownloadInfoExecute() {
   if (running_ || !editor_.Film()) return;
   const int source = editor_.SelectedSource();
-  if (!ParserFitsAddress(editor_.UrlText(), source)) return;
+  // The question comes before the source follows the address (the URL edit
+  // loses the focus to it), and the answer decides: Ano keeps the chosen
+  // source, Ne lets it follow the address and fetches nothing.
+  editor_.KeepSourceForUrl(editor_.UrlText());
+  if (!ParserFitsAddress(editor_.UrlText(), source)) {
+    editor_.KeepSourceForUrl(QString());
+    editor_.edURLExit();
+    return;
+  }
   QString url = editor_.UrlText();
   if (url.trimmed().isEmpty()) {
     const std::optional<QString> answer = AskText(
@@ -203,7 +206,8 @@ void WebJobs::acDownloadInfoExecute() {
       // Without a film's own file name the picture cannot become its cover.
       DownloadedInfo taken = review_->Result();
       if (scratch) taken.chkPicture = false;
-      editor_.ApplyDownloadedInfo(taken, false);
+      if (!editor_.ApplyDownloadedInfo(taken, false))
+        ReportFailure(false, "acDownloadInfo", {"Obrazeksenepod0", "Obrázek se nepodařilo nahrát !"});
       editor_.SetUrlText(url);
       StoreFilmUrl(url);
       emit InfoTakenOver();

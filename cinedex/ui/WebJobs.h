@@ -69,7 +69,6 @@ class WebJobs : public QObject {
   void RefreshListedFilms(BatchCount& count, const char* context);
   void FinishBatch(const BatchCount& count);
   bool ParserFitsAddress(const QString& url, int source);
-  void ShowError(const char* key, const char* text);
   void ReportFailure(bool batch, const char* context, const TWebMessage& message);
   // The shown film's picture file with `extension` in JPGs; when its guid
   // cannot name a file there, a file in a new scratch folder.

@@ -1,5 +1,7 @@
 #include "uAddMovieDlg.h"
 
+#include "FilmSites.h"
+
 #include "Translate.h"
 #include "XmlDsq4.h"
 #include "XmlUtil.h"
@@ -16,6 +18,13 @@
 namespace cinedex {
 
 namespace {
+
+// A site as the catalogue names it: host and port, without the scheme.
+QString SiteCaption(const std::string& host) {
+  const std::string base = SiteBaseAddress(host);
+  const size_t scheme = base.find("://");
+  return QString::fromStdString(scheme == std::string::npos ? base : base.substr(scheme + 3));
+}
 
 constexpr const char* kOptionsPath = "Options\\AddMovieDlg";
 
@@ -93,9 +102,11 @@ void TfAddMovieDlg::RetranslateUi() {
   gbMovieName->setTitle(QStringLiteral(" Název filmu "));
   chkDownloadInfoNow->setText(QStringLiteral("Vyhledat informace o filmu hned"));
   chkAllServers->setText(QStringLiteral("Na všech serverech"));
-  chkIMDB->setText(QStringLiteral("www.imdb.com"));
-  chkCSFD->setText(QStringLiteral("www.csfd.cz"));
-  chkFDB->setText(QStringLiteral("www.fdb.cz"));
+  // The hosts the catalogue is set to search.
+  const SiteHosts hosts = ReadSiteHosts(store_);
+  chkIMDB->setText(SiteCaption(hosts.imdb));
+  chkCSFD->setText(SiteCaption(hosts.csfd));
+  chkFDB->setText(SiteCaption(hosts.fdb));
   btnOk->setText(QStringLiteral("Ok"));
   btnCancel->setText(QStringLiteral("Storno"));
 }

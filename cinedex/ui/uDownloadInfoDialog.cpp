@@ -5,6 +5,7 @@
 #include "FitPicture.h"
 #include "NamedObject.h"
 #include "QtText.h"
+#include "QtTransliteration.h"
 #include "Translate.h"
 #include "XmlUtilAdv.h"
 
@@ -21,6 +22,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace cinedex {
@@ -164,18 +166,17 @@ void TfDownloadInfoDialog::Fill(const TFilmWebInfo& info, const QString& picture
                            {chkActors, edActors}, {chkGenre, edGenre}, {chkYear, edYear}})
     box->setChecked(!edit->text().trimmed().isEmpty());
 
+  // Every field is set anew for each film: a value that cannot be shown
+  // leaves its field empty and unticked, never the previous film's.
   const QString rating = FromCp1250(info.Rating).trimmed();
-  edScore->setText(RatingAsMaskedText(rating));
-  chkScore->setChecked(!rating.isEmpty());
+  const bool ratingShown = std::any_of(rating.begin(), rating.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+  edScore->setText(ratingShown ? RatingAsMaskedText(rating) : QString());
+  chkScore->setChecked(ratingShown);
 
   const QString length = FromCp1250(info.Length).trimmed();
-  if (length.isEmpty()) {
-    dtpLength->setTime(QTime(0, 0));
-    chkLength->setChecked(false);
-  } else if (const QTime time = ParseFilmTime(length); time.isValid()) {
-    dtpLength->setTime(time);
-    chkLength->setChecked(true);
-  }
+  const QTime time = length.isEmpty() ? QTime() : ParseFilmTime(length);
+  dtpLength->setTime(time.isValid() ? time : QTime(0, 0));
+  chkLength->setChecked(time.isValid());
   ShowPreview(pictureFile);
 }
 
@@ -216,11 +217,12 @@ DownloadedInfo TfDownloadInfoDialog::Result() const {
   r.chkLength = chkLength->isChecked();
   r.chkPicture = chkPicture->isChecked();
   r.chkScore = chkScore->isChecked();
-  r.title1 = ToCp1250(edTitle1->text().trimmed());
-  r.title2 = ToCp1250(edTitle2->text().trimmed());
-  r.rezie = ToCp1250(edRezie->text().trimmed());
-  r.actors = ToCp1250(edActors->text().trimmed());
-  r.genres = ToCp1250(edGenre->text().trimmed());
+  // What the user typed here may hold letters the code page lacks too.
+  r.title1 = ToCp1250Latin(edTitle1->text().trimmed());
+  r.title2 = ToCp1250Latin(edTitle2->text().trimmed());
+  r.rezie = ToCp1250Latin(edRezie->text().trimmed());
+  r.actors = ToCp1250Latin(edActors->text().trimmed());
+  r.genres = ToCp1250Latin(edGenre->text().trimmed());
   r.year = ToCp1250(edYear->text().remove(QLatin1Char('_')).trimmed());
   r.length = ToCp1250(FormatFilmTime(dtpLength->time()));
   r.score = ToCp1250(edScore->text());

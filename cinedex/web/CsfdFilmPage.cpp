@@ -4,13 +4,14 @@
 
 #include "FilmPageParsers.h"
 #include "HtmlDecode.h"
+#include "PageLines.h"
 #include "PageText.h"
 #include "TextFields.h"
 #include "WordLists.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = PageLines;
 
 constexpr std::string_view kRatingMarker =
     "<tr><td style='padding:10px;text-align:center;font-weight:bold;font-size:36px;color:white;background-color:#";
@@ -76,7 +77,7 @@ void ReadActors(const Lines& lines, size_t from, TFilmWebInfo& info) {
 
 void ReadHeading(const Lines& lines, size_t i, const TFilmPageSetup& setup, TFilmWebInfo& info) {
   const std::string heading = Trim(lines[i]);
-  info.Title = StartsWith(heading, "(") ? LineAt(lines, i - 1) : Trim(TextBefore(heading, "</h1>"));
+  info.Title = StartsWith(heading, "(") ? std::string(LineAt(lines, i - 1)) : Trim(TextBefore(heading, "</h1>"));
 
   std::string t = Trim(LineAt(lines, i + 1));
   ReadAltTitles(t, info);
@@ -91,8 +92,9 @@ void ReadHeading(const Lines& lines, size_t i, const TFilmPageSetup& setup, TFil
 
 }  // namespace
 
-void ParseCsfdFilmPage(const Lines& pageLines, const TFilmPageSetup& setup, TFilmWebInfo& info) {
-  const Lines lines = SplitLines(Utf8ToAnsiText(JoinLines(pageLines)));
+void ParseCsfdFilmPage(std::string_view page, const TFilmPageSetup& setup, TFilmWebInfo& info) {
+  const std::string text = Utf8ToAnsiText(page);
+  const Lines lines(text, LineBreaks::FilmPage);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!Contains(lines[i], "</h1>")) continue;
     ReadHeading(lines, i, setup, info);

@@ -2,6 +2,7 @@
 // of the markers below.
 
 #include "FilmPageParsers.h"
+#include "PageLines.h"
 #include "PageText.h"
 #include "TextFields.h"
 #include "WordLists.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = PageLines;
 
 constexpr std::string_view kGenreMarker = "<strong>\x8E\xE1nr:</strong>&nbsp;";  // "Žánr:"
 constexpr std::string_view kLengthMarker = "D\xE9lka:</strong> ";                // "Délka:"
@@ -48,7 +49,7 @@ void ReadGenreAndLength(std::string_view line, TFilmWebInfo& info) {
 void ReadActors(const Lines& lines, size_t i, TFilmWebInfo& info) {
   std::string actors;
   for (size_t k = i + 1; k < lines.size() && !Contains(lines[k], "</td></tr></table>"); ++k) {
-    if (Contains(lines[k], "alt")) actors += "," + LineAt(lines, k + 1);
+    if (Contains(lines[k], "alt")) actors.append(",").append(LineAt(lines, k + 1));
   }
   const size_t first = actors.find_first_not_of(',');
   const size_t last = actors.find_last_not_of(',');
@@ -56,7 +57,7 @@ void ReadActors(const Lines& lines, size_t i, TFilmWebInfo& info) {
 }
 
 void ReadLine(const Lines& lines, size_t i, const TFilmPageSetup& setup, TFilmWebInfo& info) {
-  const std::string& line = lines[i];
+  const std::string_view line = lines[i];
   const TFilmPageSites& sites = setup.Sites;
   if (!sites.FdbBreadcrumb.empty() && Contains(line, sites.FdbBreadcrumb)) {
     info.Title = MoveTrailingArticle(Trim(Between(line, ';', '(')), setup.ArticlesFile);
@@ -73,13 +74,13 @@ void ReadLine(const Lines& lines, size_t i, const TFilmPageSetup& setup, TFilmWe
   if (Contains(line, kActorsMarker) && info.Actors.empty()) ReadActors(lines, i, info);
   if (Contains(line, kDirectorMarker)) info.Director = ExtractField(ExtractField(line, '>', 1), '<', 0);
   if (Contains(line, kPictureMarker)) info.PictureUrl = LineAt(lines, i - 1);
-  const size_t prefix = sites.FdbPicturePrefix.empty() ? std::string::npos : line.find(sites.FdbPicturePrefix);
-  if (prefix != std::string::npos && info.PictureUrl.empty()) {
-    if (line.size() >= 4 && EqualsIgnoreCase(std::string_view(line).substr(0, 4), "http")) {
+  const size_t prefix = sites.FdbPicturePrefix.empty() ? std::string_view::npos : line.find(sites.FdbPicturePrefix);
+  if (prefix != std::string_view::npos && info.PictureUrl.empty()) {
+    if (line.size() >= 4 && EqualsIgnoreCase(line.substr(0, 4), "http")) {
       info.PictureUrl = line;
     } else {
       const size_t jpg = line.find("jpg", prefix + sites.FdbPicturePrefix.size());
-      if (jpg != std::string::npos) info.PictureUrl = line.substr(prefix, jpg + 3 - prefix);
+      if (jpg != std::string_view::npos) info.PictureUrl = line.substr(prefix, jpg + 3 - prefix);
     }
   }
 }
@@ -104,7 +105,8 @@ double ReadFdbNumber(std::string_view text) {
   return negative ? -(whole + fraction) : whole + fraction;
 }
 
-void ParseFdbFilmPage(const Lines& lines, const TFilmPageSetup& setup, TFilmWebInfo& info) {
+void ParseFdbFilmPage(std::string_view page, const TFilmPageSetup& setup, TFilmWebInfo& info) {
+  const Lines lines(page, LineBreaks::FilmPage);
   for (size_t i = 0; i < lines.size(); ++i) ReadLine(lines, i, setup, info);
   info.Actors = ReplaceAll(info.Actors, "  ", " ");
   info.Parsed = true;

@@ -8,8 +8,8 @@
 #include "ScratchFolder.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -18,11 +18,16 @@ bool FileExists(const std::string& name) {
   return std::filesystem::is_regular_file(name, error);
 }
 
+// Read in one piece of the file's size: no stream buffer doubles the page.
 std::string ReadWhole(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::ifstream in(name, std::ios::binary | std::ios::ate);
+  std::string text;
+  if (!in) return text;
+  text.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return text;
 }
 
 // A fetch into a file with the hooks' progress and cancel, following
@@ -66,10 +71,15 @@ TFilmPageDownload FetchFilmPage(const std::string& pageUrl, const std::string& p
   const std::string page = ReadWhole(pageFile);
   const TFilmPageResult parsed = ParseFilmPage(page, setup);
   result.Info = parsed.Info;
-  if (parsed.ParserError && hooks.ShowError) hooks.ShowError(*parsed.ParserError);
+  if (hooks.ShowError) {
+    if (parsed.ParserError)
+      hooks.ShowError(*parsed.ParserError);
+    else if (!parsed.FilmFound)
+      hooks.ShowError(NoFilmFoundMessage());
+  }
 
-  if (pictureFile.empty()) return result;
-  const std::string address = FindPictureAddress(pageUrl, FilmPageLines(page), result.Info);
+  if (pictureFile.empty() || !parsed.FilmFound) return result;
+  const std::string address = FindPictureAddress(pageUrl, page, result.Info);
   if (address.empty()) return result;
   if (hooks.OnBytes) hooks.OnBytes(0, 0);
   step(2);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "FetchAddress.h"
+#include "FetchAgent.h"
 #include "FetchCookies.h"
 #include "FileReplace.h"
 #include "TextFields.h"
@@ -247,7 +248,8 @@ CURLcode Configure(TRequest& r, TTransfer& t, const TFetchRequest& o) {
   option(CURLOPT_NOSIGNAL, 1L);
   option(CURLOPT_PROTOCOLS_STR, "http,https");
   option(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  option(CURLOPT_USERAGENT, kFetchAgent.data());
+  const std::string agent = FetchAgent();  // libcurl keeps its own copy
+  option(CURLOPT_USERAGENT, agent.c_str());
   option(CURLOPT_HTTPHEADER, r.headers.get());
   option(CURLOPT_BUFFERSIZE, static_cast<long>(kBlockSize));
   option(CURLOPT_FOLLOWLOCATION, o.AllowRedirect ? 1L : 0L);

@@ -49,8 +49,6 @@ struct TFetchLimits {
   long LowSpeedBytesPerSecond = 1;
 };
 
-inline constexpr std::string_view kFetchAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0; Q312461)";
-
 // Everything one fetch needs.
 // Every member has its own initializer, so a designated initializer may name only some.
 struct TFetchRequest {

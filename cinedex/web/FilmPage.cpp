@@ -3,9 +3,12 @@
 #include "FilmPageParsers.h"
 #include "HtmlDecode.h"
 #include "JsonLdFilm.h"
+#include "PageLines.h"
 #include "PageText.h"
 #include "WordLists.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -18,11 +21,11 @@ TWebMessage ParserErrorMessage(int source) {
   }
 }
 
-void RunClassicParser(const std::vector<std::string>& lines, const TFilmPageSetup& setup, TFilmWebInfo& info) {
+void RunClassicParser(std::string_view page, const TFilmPageSetup& setup, TFilmWebInfo& info) {
   switch (setup.WebSource) {
-    case kSourceImdb: ParseImdbFilmPage(lines, setup, info); break;
-    case kSourceFdb: ParseFdbFilmPage(lines, setup, info); break;
-    default: ParseCsfdFilmPage(lines, setup, info); break;
+    case kSourceImdb: ParseImdbFilmPage(page, setup, info); break;
+    case kSourceFdb: ParseFdbFilmPage(page, setup, info); break;
+    default: ParseCsfdFilmPage(page, setup, info); break;
   }
 }
 
@@ -47,12 +50,51 @@ int FactCount(const TFilmWebInfo& info) {
 
 std::string TitleText(std::string_view title) { return ReplaceAll(DecodeHtmlText(title, true), "\r", "/"); }
 
-void Normalise(TFilmWebInfo& info) {
+// The classic readings' texts through the classic table of references.
+void DecodeClassicTexts(TFilmWebInfo& info) {
   info.Title = TitleText(info.Title);
   info.AltTitle = TitleText(info.AltTitle);
   info.Director = DecodeHtmlText(info.Director, false);
   info.Actors = DecodeHtmlText(info.Actors, false);
   info.Genre = DecodeHtmlText(info.Genre, false);
+}
+
+bool IsNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+// "H:M:00" with hours and minutes as digits.
+bool IsLength(std::string_view text) {
+  const size_t first = text.find(':');
+  if (first == std::string_view::npos || first == 0 || !EndsWith(text, ":00")) return false;
+  const std::string_view hours = text.substr(0, first);
+  const std::string_view minutes = text.substr(first + 1, text.size() - first - 4);
+  return DigitsOnly(hours) == hours && !minutes.empty() && minutes.size() <= 2 && DigitsOnly(minutes) == minutes;
+}
+
+// Every field without control characters; a year, length or rating that does
+// not look like one is left empty rather than taken over.
+void KeepWellFormed(TFilmWebInfo& info) {
+  for (std::string* text : {&info.Title, &info.AltTitle, &info.Director, &info.Actors, &info.Rating, &info.Genre,
+                            &info.Year, &info.Length, &info.PictureUrl})
+    *text = WithoutControls(*text);
+  info.Year = Trim(info.Year);
+  if (info.Year.size() != 4 || DigitsOnly(info.Year) != info.Year) info.Year.clear();
+  info.Length = Trim(info.Length);
+  if (!IsLength(info.Length)) info.Length.clear();
+  info.Rating = Trim(info.Rating);
+  if (!IsNumber(info.Rating)) info.Rating.clear();
+}
+
+// A classic reading found a film when it found more than a title: every page
+// has a <title>, and a picture host can be named on any page.
+bool ClassicFoundFilm(const TFilmWebInfo& info) {
+  for (const std::string* fact :
+       {&info.AltTitle, &info.Director, &info.Actors, &info.Rating, &info.Genre, &info.Year, &info.Length})
+    if (!Trim(*fact).empty()) return true;
+  return false;
 }
 
 // "https://host" of an address, empty when it has no "//".
@@ -65,25 +107,36 @@ std::string Origin(std::string_view url) {
 
 }  // namespace
 
+TWebMessage NoFilmFoundMessage() {
+  return {"Nenalezenfilm", "Na stránce nebyl nalezen žádný film !"};
+}
+
 TFilmPageResult ParseFilmPage(std::string_view page, const TFilmPageSetup& setup) {
   TFilmPageResult result;
   try {
-    RunClassicParser(FilmPageLines(page), setup, result.Info);
+    RunClassicParser(page, setup, result.Info);
   } catch (const std::exception&) {
     result.ParserError = ParserErrorMessage(setup.WebSource);
   }
+  DecodeClassicTexts(result.Info);
+  KeepWellFormed(result.Info);
+  result.FilmFound = ClassicFoundFilm(result.Info);
+
   TFilmWebInfo today;
-  if (ReadJsonLdFilm(page, today) && (Trim(result.Info.Title).empty() || FactCount(today) > FactCount(result.Info))) {
-    AsTheSiteReads(setup, today);
-    result.Info = today;
-    result.ParserError.reset();
+  if (ReadJsonLdFilm(page, today)) {
+    KeepWellFormed(today);
+    if (Trim(result.Info.Title).empty() || FactCount(today) > FactCount(result.Info)) {
+      AsTheSiteReads(setup, today);
+      result.Info = today;
+      result.ParserError.reset();
+      result.FilmFound = true;
+    }
   }
-  Normalise(result.Info);
+  if (!result.FilmFound) result.Info.Parsed = false;
   return result;
 }
 
-std::string FindPictureAddress(const std::string& pageUrl, const std::vector<std::string>& pageLines,
-                               const TFilmWebInfo& info) {
+std::string FindPictureAddress(const std::string& pageUrl, std::string_view page, const TFilmWebInfo& info) {
   // The address cut at every "/"; a trailing "/" adds no empty segment.
   std::vector<std::string> segments;
   size_t start = 0;
@@ -99,10 +152,10 @@ std::string FindPictureAddress(const std::string& pageUrl, const std::vector<std
   const bool parserFound = !Trim(info.PictureUrl).empty();
 
   std::string address;
-  for (const std::string& line : pageLines) {
+  for (const std::string_view line : PageLines(page, LineBreaks::FilmPage)) {
     if (line.empty()) continue;
     if (parserFound || Contains(line, number)) {
-      address = parserFound ? info.PictureUrl : line;
+      address = parserFound ? info.PictureUrl : std::string(line);
       break;
     }
   }

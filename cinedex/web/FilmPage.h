@@ -17,12 +17,20 @@
 struct TFilmPageResult {
   TFilmWebInfo Info;
   std::optional<TWebMessage> ParserError;  // "Chyba parseru ... !!!": the site's reading stopped early
+  bool FilmFound = false;                  // false: Info.Parsed is false too, and the page is no film's
 };
 
-// Reads a page with the parser of setup.WebSource. When that finds no title,
-// or fewer of the film's facts than the schema.org record of today's pages,
-// the record takes over (and a stop of the classic reading is then no error). Titles, director, actors and genres are
-// then decoded; a line break in a title becomes "/".
+// "Na stránce nebyl nalezen žádný film !": the page read, and no film on it.
+TWebMessage NoFilmFoundMessage();
+
+// Reads a page with the parser of setup.WebSource; its titles, director,
+// actors and genres are decoded by the classic table (a line break in a title
+// becomes "/"). When that finds no title, or fewer of the film's facts than
+// the schema.org record of today's pages, the record takes over (and a stop
+// of the classic reading is then no error). Control characters are dropped
+// from every field, and a year, length or rating that does not look like one
+// stays empty. A film is found by a record, or by a classic reading that gives
+// more than a title.
 TFilmPageResult ParseFilmPage(std::string_view page, const TFilmPageSetup& setup);
 
 // The waiting window's part in a fetch. Every member may be left empty.
@@ -53,8 +61,7 @@ TFilmPageDownload FetchFilmPage(const std::string& pageUrl, const std::string& p
                                 const TFilmPageHooks& hooks = {});
 
 // The cover's address on a page: the parser's when it found one, else the
-// first page line that carries "/" and the film's number from the address.
-// Empty when there is none. Addresses that start with "/" are completed from
-// the page's own.
-std::string FindPictureAddress(const std::string& pageUrl, const std::vector<std::string>& pageLines,
-                               const TFilmWebInfo& info);
+// first page line (cut at line ends and double quotes) that carries "/" and
+// the film's number from the address. Empty when there is none. Addresses
+// that start with "/" are completed from the page's own.
+std::string FindPictureAddress(const std::string& pageUrl, std::string_view page, const TFilmWebInfo& info);

@@ -6,6 +6,7 @@
 
 #include "CodePage1250.h"
 #include "HtmlEntityTable.h"
+#include "Transliteration.h"
 #include "TextFields.h"
 
 namespace {
@@ -152,4 +153,4 @@ std::string DecodeHtmlText(std::string_view text, bool convertBreaks) {
   return out;
 }
 
-std::string Utf8ToAnsiText(std::string_view text) { return Utf8ToCp1250(text, '?'); }
+std::string Utf8ToAnsiText(std::string_view text) { return Utf8ToCp1250Latin(text); }

@@ -10,6 +10,7 @@
 // tags (each becomes a CR) by Windows-1250 text. Unknown references stay.
 std::string DecodeHtmlText(std::string_view text, bool convertBreaks);
 
-// Reads text as UTF-8 and returns it in Windows-1250; characters the code
-// page lacks and malformed bytes become "?".
+// Reads text as UTF-8 and returns it in Windows-1250; letters the code page
+// lacks are spelled in Latin, malformed bytes and what has no Latin form
+// become "?".
 std::string Utf8ToAnsiText(std::string_view text);

@@ -2,6 +2,7 @@
 // sit at fixed distances from their headings.
 
 #include "FilmPageParsers.h"
+#include "PageLines.h"
 #include "PageText.h"
 #include "WordLists.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = PageLines;
 
 // The text without its first `head` and last `tail` bytes.
 std::string Inner(std::string_view text, size_t head, size_t tail) {
@@ -21,7 +22,7 @@ std::string Inner(std::string_view text, size_t head, size_t tail) {
 bool IsMarkedValue(std::string_view line) { return line.size() > 2 && line.front() == '>' && line.back() == '<'; }
 
 void ReadTitleAndYear(const Lines& lines, TFilmWebInfo& info) {
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     if (!Contains(line, "<title>")) continue;
     const std::string rest = ReplaceAll(line, "<title>", "");
     const size_t paren = rest.rfind('(');
@@ -59,7 +60,7 @@ void ReadGenres(const Lines& lines, TFilmWebInfo& info) {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!Contains(lines[i], "<h5>Genre:<")) continue;
     for (size_t k = i; k < lines.size(); ++k) {
-      const std::string& line = lines[k];
+      const std::string_view line = lines[k];
       const bool stop =
           Contains(line, "a> <a class=") ||
           (Contains(line, "a>") && Contains(LineAt(lines, k + 1), "<") && Contains(LineAt(lines, k + 2), "div>"));
@@ -75,17 +76,18 @@ void ReadGenres(const Lines& lines, TFilmWebInfo& info) {
 void ReadRating(const Lines& lines, TFilmWebInfo& info) {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!Contains(lines[i], "User Rating:")) continue;
-    const std::string text = Trim(ReplaceAll(LineAt(lines, i + 35), "<b>", ""));
+    // Either decimal mark; a text that is no number leaves the rating empty.
+    const std::string text = ReplaceAll(Trim(ReplaceAll(LineAt(lines, i + 35), "<b>", "")), ",", ".");
     double rating = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rating);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(rating)) rating = 0;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(rating)) return;
     info.Rating = ShortestNumber(rating * 10);
     return;
   }
 }
 
 void ReadLength(const Lines& lines, TFilmWebInfo& info) {
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     const size_t hit = line.find(" min ");
     if (hit == std::string::npos) continue;
     const std::string around = Copy(line, static_cast<long>(hit) + 1 - 3, 7);
@@ -105,14 +107,14 @@ void ReadActors(const Lines& lines, TFilmWebInfo& info) {
 void ReadPicture(const Lines& lines, const TFilmPageSites& sites, TFilmWebInfo& info) {
   const auto& hosts = sites.ImdbPictureHosts;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const auto has = [&line = lines[i]](const std::string& host) { return !host.empty() && Contains(line, host); };
+    const auto has = [line = lines[i]](const std::string& host) { return !host.empty() && Contains(line, host); };
     if (!has(hosts[0]) && !has(hosts[1]) && !has(hosts[2])) continue;
     // Every host gets its scheme: an address without one is no address to fetch.
     std::string address = "http://" + (has(hosts[0]) ? hosts[0] : has(hosts[2]) ? hosts[2] : hosts[1]);
     // The path runs to the first piece that names the picture file.
     for (size_t k = i + 1; k < lines.size() || k == i + 1; ++k) {
-      const std::string& piece = LineAt(lines, k);
-      address += "/" + piece;
+      const std::string_view piece = LineAt(lines, k);
+      address.append("/").append(piece);
       if (Contains(piece, ".gif") || Contains(piece, ".jpg")) break;
     }
     info.PictureUrl = address;
@@ -122,8 +124,8 @@ void ReadPicture(const Lines& lines, const TFilmPageSites& sites, TFilmWebInfo& 
 
 }  // namespace
 
-void ParseImdbFilmPage(const Lines& pageLines, const TFilmPageSetup& setup, TFilmWebInfo& info) {
-  const Lines lines = SplitLines(ReplaceAll(JoinLines(pageLines), "/", "\r"));
+void ParseImdbFilmPage(std::string_view page, const TFilmPageSetup& setup, TFilmWebInfo& info) {
+  const Lines lines(page, LineBreaks::FilmPageSlash);
   ReadTitleAndYear(lines, info);
   ReadAltTitle(lines, info);
   ReadDirector(lines, info);

@@ -1,7 +1,9 @@
 #include "JsonLdFilm.h"
 
-#include "CodePage1250.h"
+#include "CharacterReferences.h"
+#include "PageCharset.h"
 #include "PageText.h"
+#include "Transliteration.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -14,7 +16,15 @@
 
 namespace {
 
-std::string ToText(const QString& text) { return Utf8ToCp1250(text.toUtf8().toStdString()); }
+// A record nests its film at most this deep (page, graph, main entity, list).
+constexpr int kMaxDepth = 8;
+
+// A text of the record in Windows-1250: the site's character references
+// decoded, control characters dropped, letters the code page lacks spelled
+// in Latin.
+std::string ToText(const QString& text) {
+  return Trim(Utf8ToCp1250Latin(WithoutControls(DecodeCharacterReferences(text.toUtf8().toStdString()))));
+}
 
 bool IsFilmType(const QJsonValue& type) {
   const auto film = [](const QJsonValue& t) { return t.toString() == u"Movie" || t.toString() == u"TVSeries"; };
@@ -38,18 +48,20 @@ QString PersonName(const QJsonValue& person) {
   return person.isObject() ? person.toObject().value(u"name").toString() : person.toString();
 }
 
-std::string JoinNames(const QJsonValue& value, QString (*name)(const QJsonValue&)) {
+QString PlainText(const QJsonValue& value) { return value.toString(); }
+
+// The items' names joined by `separator`. A comma inside a name would split
+// it in the catalogue's lists, so it becomes a space.
+std::string JoinNames(const QJsonValue& value, QString (*name)(const QJsonValue&), std::string_view separator) {
   std::string joined;
   for (const QJsonValue& item : Items(value)) {
-    const std::string text = Trim(ToText(name(item)));
+    const std::string text = Trim(ReplaceAll(ReplaceAll(ToText(name(item)), ",", " "), "  ", " "));
     if (text.empty()) continue;
-    if (!joined.empty()) joined += ',';
+    if (!joined.empty()) joined += separator;
     joined += text;
   }
   return joined;
 }
-
-QString PlainText(const QJsonValue& value) { return value.toString(); }
 
 QString FirstText(const QJsonValue& value) {
   for (const QJsonValue& item : Items(value)) {
@@ -66,21 +78,31 @@ QString ImageAddress(const QJsonValue& value) {
   return {};
 }
 
-// A number given as a number or as its text ("7.8").
-double Number(const QJsonValue& value, double fallback) {
+// A number given as a number or as its text, with either decimal mark ("7.8", "7,8").
+double Number(const QJsonValue& value) {
   if (value.isDouble()) return value.toDouble();
   bool ok = false;
-  const double number = value.toString().trimmed().toDouble(&ok);
-  return ok && std::isfinite(number) ? number : fallback;
+  const double number = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
+  return ok && std::isfinite(number) ? number : NAN;
 }
 
-// The rating in percent: ratingValue out of bestRating (5 when not given).
+// The rating in percent: ratingValue out of bestRating; without that, out of
+// the smallest of 5, 10 and 100 that holds the value.
 std::string Percent(const QJsonValue& rating) {
   if (!rating.isObject()) return {};
   const QJsonObject r = rating.toObject();
-  const double value = Number(r.value(u"ratingValue"), NAN);
-  const double best = Number(r.value(u"bestRating"), 5);
-  if (!std::isfinite(value) || !(best > 0)) return {};
+  const double value = Number(r.value(u"ratingValue"));
+  if (!std::isfinite(value) || value < 0) return {};
+  double best = Number(r.value(u"bestRating"));
+  if (!std::isfinite(best)) {
+    for (const double scale : {5.0, 10.0, 100.0}) {
+      if (value <= scale) {
+        best = scale;
+        break;
+      }
+    }
+  }
+  if (!(best > 0) || value > best) return {};
   return ShortestNumber(std::round(value * 1000 / best) / 10);
 }
 
@@ -90,22 +112,25 @@ std::string YearOf(const QJsonValue& date) {
 }
 
 void Fill(const QJsonObject& film, TFilmWebInfo& info) {
-  info.Title = Trim(ToText(film.value(u"name").toString()));
-  info.AltTitle = Trim(ToText(FirstText(film.value(u"alternateName"))));
-  info.Director = JoinNames(film.value(u"director"), PersonName);
-  info.Actors = JoinNames(film.value(u"actor"), PersonName);
-  info.Genre = JoinNames(film.value(u"genre"), PlainText);
+  info.Title = ToText(film.value(u"name").toString());
+  info.AltTitle = ToText(FirstText(film.value(u"alternateName")));
+  // One entry of the directors' list: several directors are joined so that
+  // the list does not split them.
+  info.Director = JoinNames(film.value(u"director"), PersonName, " & ");
+  info.Actors = JoinNames(film.value(u"actor"), PersonName, ",");
+  info.Genre = JoinNames(film.value(u"genre"), PlainText, ",");
   info.Rating = Percent(film.value(u"aggregateRating"));
   info.Year = YearOf(film.value(u"datePublished"));
+  if (info.Year.empty()) info.Year = YearOf(film.value(u"dateCreated"));
   info.Length = IsoDurationToLength(ToText(film.value(u"duration").toString()));
-  info.PictureUrl = Trim(ToText(ImageAddress(film.value(u"image"))));
+  info.PictureUrl = ToText(ImageAddress(film.value(u"image")));
   info.Parsed = true;
 }
 
-// The film record in a document: the top object, an item of a top list, or
-// an item of "@graph".
+// The film record in a document: the top object, or one found through lists,
+// "@graph" and "mainEntity" (a WebPage's film).
 bool FindFilm(const QJsonValue& value, int depth, TFilmWebInfo& info) {
-  if (depth > 2) return false;
+  if (depth > kMaxDepth) return false;
   if (value.isArray()) {
     for (const QJsonValue& item : value.toArray())
       if (FindFilm(item, depth + 1, info)) return true;
@@ -113,11 +138,11 @@ bool FindFilm(const QJsonValue& value, int depth, TFilmWebInfo& info) {
   }
   if (!value.isObject()) return false;
   const QJsonObject object = value.toObject();
-  if (IsFilmType(object.value(u"@type")) && !Trim(ToText(object.value(u"name").toString())).empty()) {
+  if (IsFilmType(object.value(u"@type")) && !ToText(object.value(u"name").toString()).empty()) {
     Fill(object, info);
     return true;
   }
-  return FindFilm(object.value(u"@graph"), depth + 1, info);
+  return FindFilm(object.value(u"@graph"), depth + 1, info) || FindFilm(object.value(u"mainEntity"), depth + 1, info);
 }
 
 // The script blocks of type application/ld+json, one after another.
@@ -137,19 +162,62 @@ bool NextBlock(std::string_view page, size_t& from, std::string_view& block) {
   }
 }
 
+// The JSON without commas before a closing "}" or "]" (outside strings),
+// which sites leave behind and JSON does not allow.
+std::string WithoutTrailingCommas(std::string_view json) {
+  std::string out;
+  out.reserve(json.size());
+  bool inString = false;
+  for (size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      out += c;
+      if (c == '\\' && i + 1 < json.size()) out += json[++i];
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c == ',') {
+      size_t next = i + 1;
+      while (next < json.size() && static_cast<unsigned char>(json[next]) <= ' ') ++next;
+      if (next < json.size() && (json[next] == '}' || json[next] == ']')) continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+QJsonDocument ParseBlock(const std::string& json) {
+  QJsonParseError error;
+  QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+  if (error.error == QJsonParseError::NoError) return document;
+  document = QJsonDocument::fromJson(QByteArray::fromStdString(WithoutTrailingCommas(json)), &error);
+  return error.error == QJsonParseError::NoError ? document : QJsonDocument();
+}
+
+// The year in the page's <title> ("Name (1999) - Site", "Name (TV Series 1994-2004)").
+std::string TitleElementYear(std::string_view page) {
+  const size_t open = page.find("<title");
+  if (open == std::string_view::npos) return {};
+  const size_t start = page.find('>', open);
+  const size_t close = page.find("</title", open);
+  if (start == std::string_view::npos || close == std::string_view::npos || close < start) return {};
+  return FirstYearInParentheses(page.substr(start + 1, close - start - 1));
+}
+
 }  // namespace
 
 bool ReadJsonLdFilm(std::string_view page, TFilmWebInfo& info) {
+  const std::string charset = DeclaredCharset({}, page);
   size_t from = 0;
   std::string_view block;
   while (NextBlock(page, from, block)) {
-    QJsonParseError error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(block.data(), static_cast<qsizetype>(block.size())), &error);
-    if (error.error != QJsonParseError::NoError) continue;
+    const QJsonDocument document = ParseBlock(CharsetToUtf8(block, charset));
+    if (document.isNull()) continue;
     TFilmWebInfo found;
     const QJsonValue top = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
     if (FindFilm(top, 0, found)) {
+      if (found.Year.empty()) found.Year = TitleElementYear(page);
       info = found;
       return true;
     }

@@ -1,42 +1,43 @@
 #include "PageText.h"
 
+#include "PageLines.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
 
 std::vector<std::string> SplitLines(std::string_view text) {
+  const PageLines views(text, LineBreaks::Plain);
   std::vector<std::string> lines;
-  // Counted first: a page of a million short pieces is not moved again and again.
-  lines.reserve(
-      static_cast<size_t>(std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r')) + 1);
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  lines.reserve(views.size());
+  for (const std::string_view line : views) lines.emplace_back(line);
   return lines;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  size_t size = 0;
-  for (const auto& line : lines) size += line.size() + 2;
-  std::string text;
-  text.reserve(size);
-  for (const auto& line : lines) {
-    text += line;
-    text += "\r\n";
+std::string WithoutControls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\r' || c == '\n') out += c;
   }
-  return text;
+  return out;
 }
 
-std::vector<std::string> FilmPageLines(std::string_view page) {
-  std::string text(page);
-  std::replace(text.begin(), text.end(), '"', '\r');
-  return SplitLines(text);
+std::string FirstYearInParentheses(std::string_view text) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
+    const size_t close = text.find(')', open);
+    const std::string_view inside = text.substr(open + 1, close == std::string_view::npos ? 0 : close - open - 1);
+    for (size_t i = 0; i + 4 <= inside.size(); ++i) {
+      if (i > 0 && isDigit(inside[i - 1])) continue;
+      const std::string_view year = inside.substr(i, 4);
+      if (!std::all_of(year.begin(), year.end(), isDigit)) continue;
+      if (i + 4 < inside.size() && isDigit(inside[i + 4])) continue;
+      if (year >= "1880" && year <= "2199") return std::string(year);
+    }
+  }
+  return {};
 }
 
 std::string Trim(std::string_view text) {
@@ -91,11 +92,6 @@ std::string DigitsOnly(std::string_view text) {
   for (char c : text)
     if (c >= '0' && c <= '9') out += c;
   return out;
-}
-
-const std::string& LineAt(const std::vector<std::string>& lines, size_t k) {
-  if (k >= lines.size()) throw PageFormatError("line " + std::to_string(k) + " is past the end of the page");
-  return lines[k];
 }
 
 std::string MinutesToLength(long minutes) {

@@ -7,12 +7,16 @@
 #include <string_view>
 #include <vector>
 
-// Splits at CR LF, CR or LF; a break at the very end adds no empty line.
+// Splits a short text (a word list) at CR LF, CR or LF; a break at the very
+// end adds no empty line. Pages are cut into views (PageLines.h) instead.
 std::vector<std::string> SplitLines(std::string_view text);
-// The lines joined by CR LF, each line ended by one.
-std::string JoinLines(const std::vector<std::string>& lines);
-// Page lines as the film parsers see them: every double quote is a break too.
-std::vector<std::string> FilmPageLines(std::string_view page);
+
+// Without the control characters 0x00-0x1F other than tab, CR and LF, which
+// pages carry (NUL, ESC) but no catalogue field should.
+std::string WithoutControls(std::string_view text);
+// The first year (four digits, 1880-2199) inside parentheses: "(1999)",
+// "(TV Series 1994-2004)"; empty when there is none.
+std::string FirstYearInParentheses(std::string_view text);
 
 // Without the bytes 0-32 at both ends.
 std::string Trim(std::string_view text);
@@ -36,9 +40,6 @@ class PageFormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// Line k of a page; a marker found too near the end stops the parser.
-const std::string& LineAt(const std::vector<std::string>& lines, size_t k);
 
 // A whole number of minutes written as "H:M:00" (95 gives "1:35:00").
 std::string MinutesToLength(long minutes);

@@ -2,6 +2,7 @@
 
 #include "FilmSites.h"
 #include "HtmlDecode.h"
+#include "PageLines.h"
 #include "PageText.h"
 #include "StripDiacritics.h"
 #include "TextFields.h"
@@ -10,13 +11,10 @@
 
 namespace {
 
-using Pieces = std::vector<std::string>;
+using Pieces = PageLines;
 
-Pieces PiecesOf(std::string_view text) {
-  Pieces pieces;
-  SplitByText(text, "<", pieces);
-  return pieces;
-}
+// The page cut at "<", as views: each piece is the text after one "<".
+Pieces PiecesOf(std::string_view text) { return PageLines::Pieces(text, '<'); }
 
 bool SameTitle(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
@@ -28,10 +26,11 @@ bool Holds(const TResultList& results, std::string_view title) {
                      [title](const TNodeRecord& r) { return SameTitle(r.Title, title); });
 }
 
-// Adds {decoded title, url} unless `compared` is already listed.
-int Add(TResultList& results, std::string_view compared, std::string_view title, std::string url) {
+// Adds {decoded title, url} unless `compared` is already listed. Control
+// characters of the page are left out.
+int Add(TResultList& results, std::string_view compared, std::string_view title, std::string_view url) {
   if (Holds(results, compared)) return 0;
-  results.push_back({DecodeHtmlText(title, false), std::move(url)});
+  results.push_back({WithoutControls(DecodeHtmlText(title, false)), WithoutControls(url)});
   return 1;
 }
 
@@ -111,12 +110,12 @@ int ParseImdbResults(std::string_view page, std::string_view baseAddress, TResul
   const Pieces pieces = PiecesOf(page);
   int added = 0;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const std::string& piece = pieces[i];
+    const std::string_view piece = pieces[i];
     if (!Contains(piece, "a href=\"/title/") || Contains(piece, " onClick=\"")) continue;
-    const std::string next = i + 1 < pieces.size() ? pieces[i + 1] : std::string();
+    const std::string_view next = i + 1 < pieces.size() ? pieces[i + 1] : std::string_view();
     const size_t paren = next.find('(');
-    const std::string year = next.substr(paren == std::string::npos ? 0 : paren + 1, 4);
-    const std::string candidate = AfterLastTag(piece) + " (" + year + ")";
+    const std::string_view year = next.substr(paren == std::string_view::npos ? 0 : paren + 1, 4);
+    const std::string candidate = AfterLastTag(piece) + " (" + std::string(year) + ")";
     added += Add(results, candidate, candidate, std::string(baseAddress) + ExtractField(piece, '"', 1));
   }
   return added;
@@ -126,15 +125,16 @@ int ParseCsfdResults(std::string_view page, std::string_view baseAddress, TResul
   const Pieces pieces = PiecesOf(page);
   int added = 0;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const std::string& piece = pieces[i];
+    const std::string_view piece = pieces[i];
     if (Contains(piece, "a href=\"/film/")) {
       const size_t quote = piece.find('"');
       const size_t tagEnd = piece.find('>', quote);
-      const std::string title = DecodeHtmlText(
-          tagEnd == std::string::npos ? std::string_view() : std::string_view(piece).substr(tagEnd + 1), true);
-      const std::string next = i + 1 < pieces.size() ? pieces[i + 1] : std::string();
+      const std::string title =
+          DecodeHtmlText(tagEnd == std::string_view::npos ? std::string_view() : piece.substr(tagEnd + 1), true);
+      const std::string_view next = i + 1 < pieces.size() ? pieces[i + 1] : std::string_view();
       const size_t paren = next.find('(');
-      const std::string candidate = title + " " + next.substr(paren == std::string::npos ? 0 : paren, 6);
+      const std::string candidate =
+          title + " " + std::string(next.substr(paren == std::string_view::npos ? 0 : paren, 6));
       added += Add(results, DecodeHtmlText(candidate, false), candidate,
                    std::string(baseAddress) + ExtractField(piece, '"', 1));
     } else if (Contains(piece, "window.location.href") && i >= 4) {
@@ -151,7 +151,7 @@ int ParseFdbResults(std::string_view page, std::string_view baseAddress, TResult
   if (end == std::string_view::npos) end = page.find(kFdbOtherEnd);
   if (start == std::string_view::npos || end == std::string_view::npos || end < start) return 0;
   int added = 0;
-  for (const std::string& piece : PiecesOf(page.substr(start, end - start))) {
+  for (const std::string_view piece : PiecesOf(page.substr(start, end - start))) {
     if (!Contains(piece, "href=\"./filmy/") || !Contains(piece, "class=\"std\">")) continue;
     const std::string title = AfterLastTag(piece);
     const std::string field4 = ExtractField(piece, '"', 4);
@@ -167,21 +167,20 @@ int ParseTodaysResults(std::string_view page, std::string_view linkPath, std::st
   const Pieces pieces = PiecesOf(page);
   const std::string href = "href=\"" + std::string(linkPath);
   const std::string absolute = "href=\"" + std::string(baseAddress) + std::string(linkPath);
-  const auto isLink = [&](const std::string& piece) {
+  const auto isLink = [&](std::string_view piece) {
     return StartsWith(piece, "a ") && (Contains(piece, href) || Contains(piece, absolute));
   };
   int added = 0;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const std::string& piece = pieces[i];
+    const std::string_view piece = pieces[i];
     if (!isLink(piece)) continue;
     const size_t tagEnd = piece.find('>');
-    const std::string title =
-        Trim(tagEnd == std::string::npos ? std::string_view() : std::string_view(piece).substr(tagEnd + 1));
+    const std::string title = Trim(tagEnd == std::string_view::npos ? std::string_view() : piece.substr(tagEnd + 1));
     if (title.empty()) continue;  // a picture link
     std::string year;
     for (size_t k = i + 1; k < pieces.size() && k <= i + 12 && year.empty() && !isLink(pieces[k]); ++k)
       year = YearIn(pieces[k]);
-    const std::string value = ExtractField(std::string_view(piece).substr(piece.find("href=\"")), '"', 1);
+    const std::string value = ExtractField(piece.substr(piece.find("href=\"")), '"', 1);
     const std::string url = DirectHitAddress(StartsWith(value, "/") ? std::string(baseAddress) + value : value);
     const std::string candidate = year.empty() ? title : title + " (" + year + ")";
     added += Add(results, DecodeHtmlText(candidate, false), candidate, url);

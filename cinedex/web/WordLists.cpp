@@ -20,12 +20,6 @@ std::optional<std::vector<std::string>> ListLines(const std::string& file) {
   return lines;
 }
 
-// Letters and digits of Windows-1250 (every byte from 0x80 is taken as a letter).
-bool IsWordByte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0x80;
-}
-
 }  // namespace
 
 std::string DictionaryFileIn(std::string_view dataDir) { return std::string(dataDir) + "Cinedex.dic"; }
@@ -48,16 +42,17 @@ std::string MoveTrailingArticle(std::string_view text, const std::string& articl
   if (out.empty()) return out;
   const auto lines = ListLines(articlesFile);
   if (!lines) return out;
+  // Only an article that ends the title (before a last "(...)", as in
+  // "Island, The (1999)") moves: "Viva, Las Vegas" keeps its "Las".
+  const std::string title = Trim(out);
+  const size_t group = EndsWith(title, ")") ? title.rfind(" (") : std::string::npos;
+  const std::string head = title.substr(0, group);
+  const std::string tail = group == std::string::npos ? std::string() : title.substr(group);
   for (const std::string& word : *lines) {
     if (word.empty()) continue;
     const std::string marker = ", " + word;
-    for (size_t hit = out.find(marker); hit != std::string::npos; hit = out.find(marker, hit + 1)) {
-      // "Harry, Theodore" keeps its "The": the word must end there.
-      const size_t after = hit + marker.size();
-      if (after < out.size() && IsWordByte(out[after])) continue;
-      out.erase(hit, marker.size());
-      return word + " " + out;
-    }
+    if (head.size() > marker.size() && EndsWith(head, marker))
+      return word + " " + head.substr(0, head.size() - marker.size()) + tail;
   }
   return out;
 }

@@ -16,6 +16,7 @@ std::string ArticlesFileIn(std::string_view dataDir);
 // text (case-sensitive).
 std::string TranslateByDictionary(std::string_view text, const std::string& dictionaryFile);
 
-// "Island, The" becomes "The Island": the first listed word found after ", "
-// is taken out there and put in front.
+// "Island, The" becomes "The Island": the first listed word that ends the
+// text after ", " (or ends it before a last "(...)") is put in front. A word
+// in the middle stays: "Viva, Las Vegas".
 std::string MoveTrailingArticle(std::string_view text, const std::string& articlesFile);

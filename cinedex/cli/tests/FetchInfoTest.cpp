@@ -101,6 +101,45 @@ TEST_F(FetchInfo, TheSourceIsGuessedFromTheHostsOfTheCatalogue) {
   EXPECT_TRUE(guessed.out.startsWith(QStringLiteral("Parsed=1\nTitle=Krotitelé duchů\n"))) << guessed.out.toStdString();
 }
 
+// The record of today's pages in the shapes the sites nest it in.
+QByteArray RecordPage(const QByteArray& record) {
+  return "<html><head><meta charset=\"utf-8\"><title>x</title><script type=\"application/ld+json\">" + record +
+         "</script></head><body></body></html>";
+}
+
+TEST_F(FetchInfo, EveryShapeOfTheRecordIsReadAndAPageWithoutAFilmFails) {
+  const QByteArray movie =
+      R"({"@type":"Movie","name":"Ocean&apos;s &quot;Eleven&quot; &amp; Co","director":[{"@type":"Person",)"
+      R"("name":"Андрей Тарковский"},{"@type":"Person","name":"Jiří Menzel"}],"aggregateRating":{"ratingValue":"7,5"},)"
+      R"("dateCreated":"2001-12-07","duration":"PT1H56M"})";
+  const struct {
+    const char* path;
+    QByteArray page;
+  } shapes[] = {
+      {"/top", RecordPage(movie)},
+      {"/main-entity", RecordPage(R"({"@context":"https://schema.org","@type":"WebPage","mainEntity":)" + movie + "}")},
+      {"/graph-in-list", RecordPage(R"([{"@context":"https://schema.org","@graph":[{"@type":"WebSite"},)" + movie + "]}]")},
+      {"/trailing-comma", RecordPage(movie.chopped(1) + R"(,"genre":["Drama","Krimi",],})")},
+  };
+  for (const auto& shape : shapes) server.On(shape.path, Page(shape.page));
+  for (const auto& shape : shapes) {
+    const Run run = Cinedex({"--fetch-info", Url(shape.path), "--source", "imdb"});
+    EXPECT_EQ(run.exitCode, 0) << shape.path << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral(
+        "Parsed=1\nTitle=Ocean's \"Eleven\" & Co\nAltTitle=\nDirector=Andrej Tarkovskij & Jiří Menzel\nActors=\n"
+        "Rating=75\n")))
+        << shape.path << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\nYear=2001\nLength=1:56:00\n"))) << shape.path;
+  }
+
+  // A page of no film: the classic reading's title alone is no film, and its "year" is none.
+  server.On("/not-found", Page("<html><head><title>IMDb: Page not found</title></head><body>404</body></html>"));
+  const Run none = Cinedex({"--fetch-info", Url("/not-found"), "--source", "imdb"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(none.out.contains(QStringLiteral("\nYear=\n"))) << none.out.toStdString();
+  EXPECT_TRUE(none.err.contains(QStringLiteral("Cinedex: Na stránce nebyl nalezen žádný film !"))) << none.err.toStdString();
+}
+
 TEST_F(FetchInfo, FailuresAndUsage) {
   const Run unread = Cinedex({"--fetch-info", Url("/empty"), "--source", "csfd"});
   EXPECT_EQ(unread.exitCode, 1);

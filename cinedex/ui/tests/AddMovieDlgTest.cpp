@@ -73,4 +73,15 @@ TEST(AddMovieDlgTest, OptionsDefaultToTickedAndAreStoredWhenTheDialogGoes) {
   EXPECT_EQ(store.CurrentSection(), nullptr);
 }
 
+TEST(AddMovieDlgTest, SiteBoxesNameTheHostsTheCatalogueIsSetTo) {
+  MediaTestApp();
+  TDtStorage store;
+  ASSERT_TRUE(store.ParseBuffer("<root><Options><Sites imdb=\"http://127.0.0.1:8080\" csfd=\"csfd.example\"/>"
+                                "</Options></root>"));
+  TfAddMovieDlg dialog(store);
+  EXPECT_EQ(Box(dialog, "chkIMDB")->text(), QStringLiteral("127.0.0.1:8080"));
+  EXPECT_EQ(Box(dialog, "chkCSFD")->text(), QStringLiteral("csfd.example"));
+  EXPECT_EQ(Box(dialog, "chkFDB")->text(), QStringLiteral("www.fdb.cz"));  // not set: the default
+}
+
 }  // namespace

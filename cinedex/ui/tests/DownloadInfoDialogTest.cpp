@@ -75,17 +75,20 @@ TEST_F(DownloadInfoDialogTest, FillTicksExactlyTheValuesThatCame) {
   dialog->Fill(info, QString());
   EXPECT_TRUE(Box("chkTitle1")->isChecked());
 
-  // Length: blank resets the picker and unticks; a text that is no time leaves both.
+  // Length: blank, or a text that is no time of day, resets the picker and
+  // unticks: never the previous film's length.
   info.Length = "";
   dialog->Fill(info, QString());
   EXPECT_EQ(W<QTimeEdit>("dtpLength")->time(), QTime(0, 0));
   EXPECT_FALSE(Box("chkLength")->isChecked());
   Box("chkLength")->setChecked(true);
   W<QTimeEdit>("dtpLength")->setTime(QTime(1, 5));
-  info.Length = "dlouhý";
-  dialog->Fill(info, QString());
-  EXPECT_EQ(W<QTimeEdit>("dtpLength")->time(), QTime(1, 5));
-  EXPECT_TRUE(Box("chkLength")->isChecked());
+  for (const char* length : {"dlouhý", "25:0:00"}) {
+    info.Length = length;
+    dialog->Fill(info, QString());
+    EXPECT_EQ(W<QTimeEdit>("dtpLength")->time(), QTime(0, 0)) << length;
+    EXPECT_FALSE(Box("chkLength")->isChecked()) << length;
+  }
 }
 
 TEST_F(DownloadInfoDialogTest, TypingTicksOrUnticksTheBoxBeforeTheEdit) {

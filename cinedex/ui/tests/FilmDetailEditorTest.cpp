@@ -198,6 +198,15 @@ TEST_F(FilmDetailEditorTest, ADarkPaletteColoursEveryPart) {
   EXPECT_EQ(stars.pixelColor(0, 0), dark.color(QPalette::Button));
 }
 
+TEST_F(FilmDetailEditorTest, AnAmpersandInTheTitleIsShownNotTakenAsAShortcut) {
+  editor->LoadFilmDetail(filmA);
+  ui->edTitle->setText(QStringLiteral("Tom & Jerry"));
+  editor->edTitleExit();
+  EXPECT_EQ(ui->gbTitles->title(), QStringLiteral("Tom && Jerry"));
+  EXPECT_EQ(editor->TitleCaption(), QStringLiteral("Tom & Jerry"));
+  EXPECT_EQ(listItem, QStringLiteral("Tom & Jerry"));
+}
+
 TEST_F(FilmDetailEditorTest, SaveQuestion) {
   editor->LoadFilmDetail(filmA);
   EXPECT_FALSE(editor->AskSaveChanges());

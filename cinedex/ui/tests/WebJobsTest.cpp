@@ -2,6 +2,7 @@
 // questions they ask, the review and its picture, single and batch refresh.
 
 #include "DialogService.h"
+#include "FilmSites.h"
 #include "ErrorLog.h"
 #include "FilmDetailEditor.h"
 #include "CatalogueRecords.h"
@@ -11,6 +12,7 @@
 #include "WebJobs.h"
 #include "XmlDsq4.h"
 #include "XmlUtil.h"
+#include "XmlUtilAdv.h"
 #include "uDownloadInfoDialog.h"
 #include "uMainForm.h"
 #include "uWaiting.h"
@@ -19,12 +21,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -80,12 +84,12 @@ class WebJobsTest : public ::testing::Test {
                  "<main DBversion=\"3\" mediasindex=\"0\" filmindex=\"0\"/>"
                  "<Options><Sites csfd=\"localhost\"/></Options><Medias>"
                  "<Medium type=\"cd\" num=\"1\" name=\"001\">"
-                 "<Movie guid=\"{A}\" name=\"Alfa\" ratio=\"50,00%\" source=\"0\" url_csfd=\"" << base << "/film/1\"/>"
+                 "<Movie guid=\"{A}\" name=\"Alfa\" ratio=\"50,00%\" orglang=\"IT\" source=\"0\" url_csfd=\"" << base << "/film/1\"/>"
                  "<Movie guid=\"{B}\" name=\"Beta\" ratio=\"50,00%\" source=\"0\" url_csfd=\"" << base << "/film/2\"/>"
                  "<Movie guid=\"{C}\" name=\"Gama\" ratio=\"50,00%\" source=\"0\" url_csfd=\"" << base << "/film/3\"/>"
                  "</Medium><Medium type=\"dvd\" num=\"1\" name=\"002\">"
                  "<Movie guid=\"{D}\" name=\"Delta\" ratio=\"40,00%\" source=\"0\"/>"
-                 "</Medium></Medias></root>\r\n";
+                 "</Medium></Medias><Combos><Combo name=\"lang\" data=\"CZ,EN,IT\"/></Combos></root>\r\n";
     std::ofstream(root + "Cinedex.xml", std::ios::binary) << catalogue.str();
     for (int film : {1, 2, 3}) {
       const std::string n = std::to_string(film);
@@ -141,6 +145,18 @@ class WebJobsTest : public ::testing::Test {
     timer->start();
   }
   void ShowFilm(int index) { form->Browser()->ShowFilmIndex(index); }
+  // The page at `path` never comes; the waiting window's "Storno" is pressed once it is asked for.
+  void SilentUntilStorno(const std::string& path) {
+    server.On(path, [](TestHttpServer& s, int socket, const std::string&) { s.WaitForHangUp(socket); });
+    auto* timer = new QTimer(form.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer, path] {
+      if (server.LastRequest(path).empty()) return;
+      timer->stop();
+      QTest::mouseClick(Jobs().Waiting().findChild<QPushButton*>(QStringLiteral("btnStorno")), Qt::LeftButton);
+    });
+    timer->start();
+  }
 
   QTemporaryDir dir;
   std::string root;
@@ -346,15 +362,7 @@ TEST_F(WebJobsTest, StornoEndsASingleFilmsCoverThatNeverEnds) {
 
 TEST_F(WebJobsTest, StornoWhileTheThirdPageWaitsOnASilentServerEndsTheBatchKeepingTheTwoSaved) {
   // The third page never comes; only Storno ends its wait.
-  server.On("/film/3", [](TestHttpServer& s, int socket, const std::string&) { s.WaitForHangUp(socket); });
-  auto* timer = new QTimer(form.get());
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer] {
-    if (server.LastRequest("/film/3").empty()) return;
-    timer->stop();
-    QTest::mouseClick(Jobs().Waiting().findChild<QPushButton*>(QStringLiteral("btnStorno")), Qt::LeftButton);
-  });
-  timer->start();
+  SilentUntilStorno("/film/3");
   dialogs.answer(DlgYes);
   dialogs.answer(DlgOk);
   Jobs().acUpdateMedia->trigger();
@@ -367,6 +375,114 @@ TEST_F(WebJobsTest, StornoWhileTheThirdPageWaitsOnASilentServerEndsTheBatchKeepi
   EXPECT_EQ(Rating(), QStringLiteral("50,00%"));  // Gama, shown and untouched
   EXPECT_FALSE(editor->IsDirty());
   EXPECT_EQ(Files(root + "JPGs"), QStringList({"{A}.jpg", "{B}.jpg", "{C}.jpg"}));
+}
+
+TEST_F(WebJobsTest, EachReviewShowsOnlyItsOwnFilmsValues) {
+  // 1500 minutes cannot be shown as a time of day; no rating, no picture.
+  server.On("/long", TestHttpServer::Answer("<html><head><script type=\"application/ld+json\">"
+                                            "{\"@type\":\"Movie\",\"name\":\"Dlouh\u00fd\",\"duration\":\"PT1500M\"}"
+                                            "</script></head></html>",
+                                            "text/html; charset=utf-8"));
+  ShowFilm(0);
+  const QTime before = Control<QTimeEdit>(editor, "dtpTime")->time();
+  WhenReviewShows([](TfDownloadInfoDialog& review) {
+    EXPECT_TRUE(review.findChild<QCheckBox*>(QStringLiteral("chkLength"))->isChecked());
+    EXPECT_EQ(review.findChild<QTimeEdit*>(QStringLiteral("dtpLength"))->time(), QTime(1, 35));
+    review.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+  });
+  Jobs().acDownloadInfo->trigger();
+
+  Url()->setText(QString::fromStdString("http://localhost:" + std::to_string(server.Port()) + "/long"));
+  WhenReviewShows([](TfDownloadInfoDialog& review) {
+    EXPECT_EQ(review.findChild<QLineEdit*>(QStringLiteral("edTitle1"))->text(), QStringLiteral("Dlouhý"));
+    EXPECT_FALSE(review.findChild<QCheckBox*>(QStringLiteral("chkLength"))->isChecked());
+    EXPECT_EQ(review.findChild<QTimeEdit*>(QStringLiteral("dtpLength"))->time(), QTime(0, 0));
+    EXPECT_FALSE(review.findChild<QCheckBox*>(QStringLiteral("chkScore"))->isChecked());
+    EXPECT_FALSE(review.findChild<QCheckBox*>(QStringLiteral("chkRezie"))->isChecked());
+    EXPECT_TRUE(review.findChild<QLineEdit*>(QStringLiteral("edRezie"))->text().isEmpty());
+    EXPECT_FALSE(review.findChild<QCheckBox*>(QStringLiteral("chkPicture"))->isChecked());
+    review.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+  });
+  Jobs().acDownloadInfo->trigger();
+  EXPECT_EQ(editor->TitleCaption(), QStringLiteral("Dlouhý"));
+  EXPECT_EQ(Control<QTimeEdit>(editor, "dtpTime")->time(), before);
+  EXPECT_EQ(Rating(), QStringLiteral("50,00%"));
+  EXPECT_EQ(Cover("{A}"), green);
+}
+
+TEST_F(WebJobsTest, TheDefaultLanguageFillsOnlyALanguageTheFilmLacks) {
+  XmlWritePath(form->CatalogueStore.Root(), "Options\\DefComboLang\\cmbOrgLang", TXmlVariant("EN"));
+  XmlWritePath(form->CatalogueStore.Root(), "Options\\DefComboLang\\cmbSubLang", TXmlVariant("CZ"));
+  ShowFilm(0);
+  WhenReviewShows([](TfDownloadInfoDialog& review) {
+    for (QCheckBox* box : review.findChildren<QCheckBox*>()) box->setChecked(false);
+    review.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+  });
+  Jobs().acDownloadInfo->trigger();
+  EXPECT_EQ(Control<QComboBox>(editor, "cmbOrgLang")->currentText(), QStringLiteral("IT"));
+  EXPECT_EQ(Control<QComboBox>(editor, "cmbSubLang")->currentText(), QStringLiteral("CZ"));
+  editor->btnSaveChangesClick();
+  const std::string saved = ReadAll(root + "Cinedex.xml");
+  EXPECT_NE(saved.find("orglang=\"IT\""), std::string::npos);
+  EXPECT_NE(saved.find("sublang=\"CZ\""), std::string::npos);
+}
+
+TEST_F(WebJobsTest, ATakenOverPictureThatCannotBeShownIsReported) {
+  ShowFilm(1);
+  WhenReviewShows([](TfDownloadInfoDialog& review) {
+    std::ofstream(QFile::encodeName(review.PreviewFile()).toStdString(), std::ios::binary | std::ios::trunc)
+        << "no longer a picture";
+    review.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+  });
+  dialogs.answer(DlgOk);
+  Jobs().acDownloadInfo->trigger();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Chyba"));
+  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Obrázek se nepodařilo nahrát !"));
+}
+
+TEST_F(WebJobsTest, StornoEndsASingleFilmsFetchFromASilentServerWithNothingTakenOver) {
+  SilentUntilStorno("/film/2");
+  ShowFilm(1);
+  Jobs().acDownloadInfo->trigger();
+  EXPECT_TRUE(dialogs.messages().empty());  // no error box for what the user ended
+  EXPECT_FALSE(Jobs().Review().isVisible());
+  EXPECT_FALSE(editor->IsDirty());
+  EXPECT_EQ(Files(root + "JPGs"), QStringList({"{A}.jpg", "{B}.jpg", "{C}.jpg"}));
+}
+
+TEST_F(WebJobsTest, TheParserQuestionComesFirstAndItsAnswerDecidesTheSource) {
+  // The catalogue's IMDB is this server too, under another name.
+  form->CatalogueStore.SetValue(XmlSectionPath(form->CatalogueStore.Root(), "Options\\Sites", true), "imdb",
+                                "127.0.0.1");
+  form->CatalogueStore.CloseAllSections();
+  editor->SetSiteHosts(ReadSiteHosts(form->CatalogueStore));
+  ShowFilm(0);
+  auto* csfd = editor->findChildren<QRadioButton*>().at(0);
+  auto* imdb = editor->findChildren<QRadioButton*>().at(1);
+  ASSERT_TRUE(csfd->isChecked());
+  const QString imdbAddress = QString::fromStdString("http://127.0.0.1:" + std::to_string(server.Port()) + "/film/2");
+
+  // Ano: the chosen CSFD reads the page and stays chosen, also when the edit is left.
+  Url()->setText(imdbAddress);
+  dialogs.answer(DlgYes);
+  WhenReviewShows([](TfDownloadInfoDialog& review) { review.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click(); });
+  Jobs().acDownloadInfo->trigger();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Je určitě zvolen správný parser \"CSFD\"")));
+  EXPECT_EQ(editor->TitleCaption(), QStringLiteral("Film 2"));
+  editor->edURLExit();
+  EXPECT_TRUE(csfd->isChecked());
+  editor->btnSaveChangesClick();
+
+  // Ne: nothing is fetched and the source follows the address.
+  ShowFilm(2);
+  ASSERT_TRUE(csfd->isChecked());
+  Url()->setText(imdbAddress);
+  dialogs.answer(DlgNo);
+  Jobs().acDownloadInfo->trigger();
+  EXPECT_TRUE(imdb->isChecked());
+  EXPECT_EQ(editor->TitleCaption(), QStringLiteral("Gama"));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <QCoreApplication>
+#include <QSettings>
+
+#include "FetchAgent.h"
 #include "FetchCookies.h"
 #include "FetchTestSupport.h"
 #include "FetchUrl.h"
@@ -159,7 +163,7 @@ TEST_F(FetchUrlTest, RequestCarriesAgentAcceptAndOptionalHeaders) {
                        &credentials));
   std::string request = server.LastRequest("/page");
   EXPECT_EQ(RequestLine(request), "GET /page?q=a%20b&x=%E8 HTTP/1.1");
-  for (const char* line : {"User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0; Q312461)\r\n",
+  for (const char* line : {"User-Agent: Mozilla/5.0 (X11; Linux x86_64; rv:140.0) Gecko/20100101 Firefox/140.0\r\n",
                            "Accept: text/xml, text/plain, text/*, application/*, image/*, video/*, audio/*, midi/*\r\n",
                            "Pragma: no-cache\r\n", "Cache-Control: no-cache\r\n", "Cookie: a=1;b=2\r\n",
                            "Authorization: Basic dXNlcjpwYXNz\r\n"}) {
@@ -176,6 +180,45 @@ TEST_F(FetchUrlTest, RequestCarriesAgentAcceptAndOptionalHeaders) {
   }
 }
 
+// The per-user settings of a program of its own, in a scratch folder.
+class UserSettings {
+ public:
+  UserSettings() {
+    QCoreApplication::setOrganizationName(QStringLiteral("KorvexTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("WebTests"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(dir_.Path("")));
+  }
+  ~UserSettings() {
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QString());
+  }
+  void Set(const QString& key, const QString& value) { QSettings().setValue(key, value); }
+
+ private:
+  ScratchDir dir_;
+};
+
+TEST_F(FetchUrlTest, TheAgentIsTheUsersSettingWhenItIsAcceptable) {
+  UserSettings settings;
+  const struct {
+    const char* setting;
+    std::string_view agent;
+  } cases[] = {
+      {"Cinedex/1.0 (test)", "Cinedex/1.0 (test)"},
+      {"Evil\r\nX-Injected: 1", kDefaultFetchAgent},  // a line break would start a header of its own
+      {"Tab\there", kDefaultFetchAgent},
+      {"   ", kDefaultFetchAgent},
+  };
+  for (const auto& c : cases) {
+    settings.Set(QStringLiteral("useragent"), QString::fromUtf8(c.setting));
+    std::ostringstream stream;
+    ASSERT_TRUE(FetchUrlToStream(server.Url("/page"), stream, false)) << c.setting;
+    const std::string request = server.LastRequest("/page");
+    EXPECT_NE(request.find("\r\nUser-Agent: " + std::string(c.agent) + "\r\n"), std::string::npos) << request;
+    EXPECT_EQ(request.find("X-Injected"), std::string::npos) << request;
+  }
+}
 
 TEST_F(FetchUrlTest, TheServerGetsTheAddressAsTheCallerWroteIt) {
   const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());

@@ -78,7 +78,7 @@ TEST(ParseFilmPage, ImdbRatingIsTenTimesTheStars) {
   const struct {
     const char* value;
     const char* rating;
-  } cases[] = {{"7.8", "78"}, {"7.3", "73"}, {"10", "100"}, {"7,8", "0"}, {"", "0"}, {"n/a", "0"}};
+  } cases[] = {{"7.8", "78"}, {"7.3", "73"}, {"10", "100"}, {"7,8", "78"}, {"", ""}, {"n/a", ""}};
   for (const auto& c : cases) {
     const TFilmPageResult result = ParseFilmPage(ImdbPage(RatingPage(c.value)), ShippedSetup(kSourceImdb));
     EXPECT_EQ(result.Info.Rating, c.rating) << c.value;
@@ -127,13 +127,12 @@ TEST(ParseFilmPage, CsfdTitlesArticlesYearsAndSeries) {
   EXPECT_EQ(before.Info.Title, "Name");
 }
 
-TEST(ParseFilmPage, PagesWithoutMarkersGiveNothing) {
+TEST(ParseFilmPage, PagesWithoutMarkersGiveNothingAndNoFilm) {
   const std::string page = "<html><body><p>Nic tu není.</p></body></html>\n";
   for (int source : {kSourceCsfd, kSourceImdb, kSourceFdb}) {
     const TFilmPageResult result = ParseFilmPage(page, ShippedSetup(source));
-    TFilmWebInfo empty;
-    empty.Parsed = source != kSourceCsfd;  // CSFD counts only a heading or a rating as read
-    EXPECT_EQ(result.Info, empty) << source;
+    EXPECT_EQ(result.Info, TFilmWebInfo{}) << source;
+    EXPECT_FALSE(result.FilmFound) << source;
     EXPECT_FALSE(result.ParserError) << source;
   }
 }

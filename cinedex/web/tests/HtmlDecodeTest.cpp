@@ -328,11 +328,11 @@ TEST(DecodeHtmlText, DecodesEachReferenceOnceInRowOrder) {
   }
 }
 
-TEST(Utf8ToAnsiText, ConvertsToWindows1250AndMarksWhatItCannot) {
+TEST(Utf8ToAnsiText, ConvertsToWindows1250AndSpellsOtherLettersInLatin) {
   const TCase cases[] = {
       {"P\xC5\x99\xC3\xAD\xC5\xA1" "ern\xC4\x9B \xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD", "P\xF8\xED\x9A" "ern\xEC \x8Elu\x9Dou\xE8k\xFD"},
       {"\xE2\x80\x9E" "citace\xE2\x80\x9C \xE2\x82\xAC", "\x84" "citace\x93 \x80"},
-      {"\xE6\x97\xA5 \xC3\xB8", "? ?"},
+      {"\xD0\x90\xD0\xBD\xD0\xB4\xD1\x80\xD0\xB5\xD0\xB9 \xC3\xB8 \xE2\x99\xA5", "Andrej o ?"},
       {"bad \xC3 byte", "bad ? byte"},
       {"", ""},
   };

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "CodePage1250.h"
 #include "FilmPageSupport.h"
 #include "FilmSites.h"
-#include "HtmlDecode.h"
+#include "PageCharset.h"
 #include "SearchResults.h"
 
 void PrintTo(const TNodeRecord& r, std::ostream* out) { *out << "{" << r.Title << " | " << r.Url << "}"; }
 
 namespace {
 
+std::string Cp1250Of(const std::string& utf8) { return Utf8ToCp1250(utf8); }
+
 const std::string kBase = "https://www.example.cz";
 
 TResultList Read(int source, const std::string& fixture, const std::string& base = kBase) {
-  std::string page = Fixture(fixture);
-  if (source == kSourceCsfd) page = Utf8ToAnsiText(page);  // as the search hands CSFD's pages over
+  const std::string page = PageToCp1250(Fixture(fixture));  // as the search hands every page over
   TResultList results;
   ReadSearchResults(source, page, base, results);
   return results;
@@ -47,10 +49,40 @@ TEST(SearchResults, TodaysPages) {
                          {"Krotitel\xE9 duch\xF9 II (1989)", kBase + "/film/10136-krotitele-duchu-ii/"},
                          {"The Real Ghostbusters (1986)", kBase + "/film/40000-the-real-ghostbusters/"}}));
   const std::string fdb = "https://www.fdb.cz";
-  TResultList results;
-  ReadSearchResults(kSourceFdb, Fixture("fdb-search-today.html"), fdb, results);
-  EXPECT_EQ(results, (TResultList{{"Krotitel\xC3\xA9 duch\xC5\xAF (1984)", fdb + "/film/krotitele-duchu/10135"},
-                                  {"Krotitel\xC3\xA9 duch\xC5\xAF 2 (1989)", fdb + "/film/krotitele-duchu-2/10136"}}));
+  EXPECT_EQ(Read(kSourceFdb, "fdb-search-today.html", fdb),
+            (TResultList{{"Krotitel\xE9 duch\xF9 (1984)", fdb + "/film/krotitele-duchu/10135"},
+                         {"Krotitel\xE9 duch\xF9 2 (1989)", fdb + "/film/krotitele-duchu-2/10136"}}));
+}
+
+TEST(SearchResults, EveryPageIsReadInTheCharsetItDeclares) {
+  const std::string amelie = "<a href=\"/title/tt0211915/\">Am\xC3\xA9lie z Montmartru</a> (2001)";
+  const std::string pelisky = "<a href=\"/title/tt0167331/\">Pel\xC3\xAD\xC5\xA1ky</a> (1999)";
+  const std::string body = "<body>" + amelie + "<br>" + pelisky + "</body>";
+  const struct {
+    const char* what;
+    std::string page;
+    std::string headers;
+    const char* first;  // Windows-1250
+  } cases[] = {
+      {"UTF-8 in a meta", "<head><meta charset=\"utf-8\"></head>" + body, "", "Am\xE9lie z Montmartru (2001)"},
+      {"UTF-8 in the header", body, "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=UTF-8\r\n",
+       "Am\xE9lie z Montmartru (2001)"},
+      {"nothing declared, valid UTF-8", body, "", "Am\xE9lie z Montmartru (2001)"},
+      {"Windows-1250 declared", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">" +
+                                    Cp1250Of("<a href=\"/title/tt1/\">Am\xC3\xA9lie</a> (2001)"),
+       "", "Am\xE9lie (2001)"},
+      {"nothing declared, not UTF-8", "<a href=\"/title/tt1/\">Pel\xED\x9Aky</a> (1999)", "", "Pel\xED\x9Aky (1999)"},
+      {"Latin-2 declared", "<meta charset=\"ISO-8859-2\"><a href=\"/title/tt1/\">Pel\xED\xB9ky</a> (1999)", "",
+       "Pel\xED\x9Aky (1999)"},
+      {"Cyrillic spelled in Latin", "<a href=\"/title/tt1/\">\xD0\xA1\xD0\xBE\xD0\xBB\xD1\x8F\xD1\x80\xD0\xB8\xD1\x81</a> (1972)", "",
+       "Sol\xE2ris (1972)"},  // as ICU spells "я"
+  };
+  for (const auto& c : cases) {
+    TResultList results;
+    ReadSearchResults(kSourceImdb, PageToCp1250(c.page, c.headers), kBase, results);
+    ASSERT_FALSE(results.empty()) << c.what;
+    EXPECT_EQ(results[0].Title, c.first) << c.what;
+  }
 }
 
 TEST(SearchResults, NothingToReadAddsNothingAndKeepsTheList) {
