@@ -2,6 +2,7 @@
 
 #include "CatalogueDatabase.h"
 #include "CsvImport.h"
+#include "DataFolderLock.h"
 #include "SilentCatalogueHost.h"
 
 #include <QDir>
@@ -22,6 +23,11 @@ int RunImportCsv(const CliRequest& request, const CliContext& context, QTextStre
 
   if (!QDir().mkpath(context.rootDir))
     return fail(QStringLiteral("Datovou složku \"%1\" nelze vytvořit.").arg(QDir::toNativeSeparators(context.rootDir)));
+  // A window on this folder would save over the imported films.
+  DataFolderLock lock(context.rootDir);
+  if (!lock.TryLock())
+    return fail(QStringLiteral("Datovou složku \"%1\" má otevřenou spuštěný Cinedex; zavřete ho a import opakujte.")
+                    .arg(QDir::toNativeSeparators(context.rootDir)));
   const std::string rootDir = QFile::encodeName(context.rootDir).toStdString();
   SilentCatalogueHost host;
   {

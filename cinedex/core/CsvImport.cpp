@@ -5,6 +5,7 @@
 #include "CsvValues.h"
 #include "FilmPicture.h"
 #include "QtText.h"
+#include "SpreadsheetCell.h"
 #include "TextPieces.h"
 #include "Translate.h"
 
@@ -111,7 +112,7 @@ class Planner {
   // A short row lacks its last fields.
   std::string_view Field(ImportField field) const {
     const size_t c = columns_[size_t(field)];
-    return c < row_->fields.size() ? WithoutFormulaGuard(row_->fields[c]) : std::string_view();
+    return c < row_->fields.size() ? RemoveFormulaGuard(row_->fields[c]) : std::string_view();
   }
 
   // A row whose used columns are all blank is no film.

@@ -103,12 +103,6 @@ std::optional<long> ReadUnits(std::string_view text) {
 
 }  // namespace
 
-std::string_view WithoutFormulaGuard(std::string_view field) {
-  if (field.size() >= 2 && field[0] == '\'' && std::string_view("=+-@").find(field[1]) != std::string_view::npos)
-    field.remove_prefix(1);
-  return field;
-}
-
 std::string RatingValue(std::string_view text) {
   const std::string t = TrimmedText(text);
   if (t.empty()) return {};

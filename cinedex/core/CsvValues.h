@@ -9,10 +9,6 @@
 
 inline constexpr std::string_view kUnrated = "  ,  %";
 
-// The exports write a field that starts with "=", "+", "-" or "@" after a
-// "'" so that no spreadsheet runs it as a formula; this takes the "'" off.
-std::string_view WithoutFormulaGuard(std::string_view field);
-
 // "85,50%" from "85,50%", "85.5 %", "7.8", "7,8/10" or "4/5": a number up to
 // 10 without "%" is out of 10. "00,00%" and a field that holds no rating
 // give the unrated mask; an empty field gives "" (no rating stored).

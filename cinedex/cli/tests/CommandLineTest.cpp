@@ -3,6 +3,7 @@
 
 #include "CodePage1250.h"
 #include "CommandLine.h"
+#include "DataFolderLock.h"
 
 #include "../../../shared/common/tests/HeadlessRun.h"
 
@@ -202,6 +203,18 @@ TEST_F(CommandLine, ImportOfAFileThatCannotBeReadChangesNothing) {
   WriteAll(Output("good.csv"), "Title\nAlfa\n");
   EXPECT_EQ(Cinedex({"--import-csv", Output("good.csv")}).exitCode, 1);
   ExpectCatalogueUntouched();
+}
+
+TEST_F(CommandLine, ImportWaitsForAWindowOnTheDataFolder) {
+  WriteAll(Output("good.csv"), "Title\nAlfa\n");
+  DataFolderLock window(data);
+  ASSERT_TRUE(window.TryLock());
+  const RunResult run = Cinedex({"--import-csv", Output("good.csv")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("spuštěný Cinedex"))) << run.err.toStdString();
+  ExpectCatalogueUntouched();
+  window.Unlock();
+  EXPECT_EQ(Cinedex({"--import-csv", Output("good.csv")}).exitCode, 0);
 }
 
 TEST_F(CommandLine, BackupWritesAnArchiveThatTestsClean) {

@@ -123,9 +123,6 @@ TEST(CsvValues, FormsOfRatingsLengthsYearsTitlesAndLists) {
     EXPECT_EQ(split.language, t.language) << t.text;
   }
   EXPECT_EQ(ListPieces(" Akční, Drama;;Komedie ,"), (std::vector<std::string>{"Akční", "Drama", "Komedie"}));
-  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
-           {"'=1+1", "=1+1"}, {"'-5", "-5"}, {"'@x", "@x"}, {"'+", "+"}, {"'quoted'", "'quoted'"}, {"'", "'"}})
-    EXPECT_EQ(WithoutFormulaGuard(field), value) << field;
   EXPECT_EQ(DiscCount(" 3 "), 3);
   EXPECT_EQ(DiscCount("x"), 0);
 }
