@@ -2,19 +2,12 @@
 
 #include "CodePage1250.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-bool IsUtf8(std::string_view bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  (void)QString(decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
-  return !decoder.hasError();
-}
 
 bool IsUtf16(std::string_view bytes) {
   return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
@@ -81,7 +74,7 @@ CatalogueText DecodeCatalogueBytes(std::string bytes, Utf8Conversion conversion)
   if (marked) bytes.erase(0, kUtf8Mark.size());
   const std::string encoding = DeclaredEncoding(bytes);
   const bool declared = marked || encoding == "utf-8" || encoding == "utf8";
-  if ((declared || conversion == Utf8Conversion::WhenValid) && IsUtf8(bytes)) {
+  if ((declared || conversion == Utf8Conversion::WhenValid) && IsValidUtf8(bytes)) {
     result.text = Utf8ToCp1250(bytes);
     result.converted = true;
   } else {

@@ -1,22 +1,16 @@
 #include "CsvReader.h"
 
+#include "CodePage1250.h"
 #include "TextPieces.h"
 #include "Translate.h"
 #include "Transliteration.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-bool IsValidUtf8(std::string_view bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  (void)QString(decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
-  return !decoder.hasError();
-}
 
 int LineOfOffset(std::string_view text, size_t offset) {
   return 1 + int(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));

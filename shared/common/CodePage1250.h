@@ -17,3 +17,6 @@ int UnicodeToCp1250(char32_t codePoint);
 // becomes `replacement`; malformed UTF-8 bytes each become `replacement` too.
 std::string Cp1250ToUtf8(std::string_view cp1250);
 std::string Utf8ToCp1250(std::string_view utf8, char replacement = '?');
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates
+// or code points past U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
